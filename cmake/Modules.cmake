@@ -1,0 +1,34 @@
+# tv_module(NAME <name> [EXCLUDE <regex>] [LINKS ...]): a static library of
+# every .cpp below the calling folder (less those matching EXCLUDE), with
+# src/ as the include root. A folder without sources yet gives an interface
+# library, so that its dependants still configure.
+function(tv_module)
+  cmake_parse_arguments(M "" "NAME;EXCLUDE" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(M_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${M_EXCLUDE}")
+  endif()
+  if(sources)
+    add_library(${M_NAME} STATIC ${sources})
+    target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(${M_NAME} PRIVATE -Wall -Wextra)
+    target_link_libraries(${M_NAME} PUBLIC ${M_LINKS})
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${M_NAME} INTERFACE ${M_LINKS})
+  endif()
+endfunction()
+
+# tv_test(NAME <name> LINKS ... [ENV ...]): one GoogleTest executable of
+# every .cpp in the calling folder, registered with CTest under <name>.
+function(tv_test)
+  cmake_parse_arguments(T "" "NAME" "LINKS;ENV" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${T_NAME} ${sources})
+  target_include_directories(test_${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${T_NAME} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TV_BUILD_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+endfunction()

@@ -1,0 +1,6 @@
+#include "platform/stream/Stream.h"
+
+int main() {
+  RegisterEmbeddedArchive();
+  return 0;
+}

@@ -1,0 +1,216 @@
+#include "platform/stream/Stream.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/stream/Archive.h"
+#include "platform/stream/FileStream.h"
+#include "platform/stream/MemoryStream.h"
+
+namespace {
+
+const Text kUtf8Prefix = "utf8::";
+const Text kZipPrefix = "ZIP::Incbin::";
+
+bool IsHttp(const Text& url) {
+  Text lower = url.Left(8).Lower();
+  return lower.StartsWith("http://") || lower.StartsWith("https://");
+}
+
+// Splits "ZIP::Incbin::NAME//entry" into archive name and entry.
+bool SplitArchiveUrl(const Text& url, Text* archive, Text* entry) {
+  if (!url.Left(kZipPrefix.Len()).Lower().StartsWith(kZipPrefix.Lower())) return false;
+  Text rest = url.Mid(kZipPrefix.Len() + 1);
+  int sep = rest.Instr("//");
+  if (sep == 0) return false;
+  *archive = rest.Left(sep - 1);
+  *entry = rest.Mid(sep + 2);
+  return true;
+}
+
+StreamRef OpenUrl(const Text& url, bool write) {
+  if (url.StartsWith(kUtf8Prefix)) {
+    StreamRef inner = OpenUrl(url.Mid(kUtf8Prefix.Len() + 1), write);
+    if (inner) inner->utf8 = true;
+    return inner;
+  }
+  Text archive, entry;
+  if (SplitArchiveUrl(url, &archive, &entry)) {
+    if (write) return nullptr;
+    auto bytes = ReadArchiveEntry(archive, entry);
+    return bytes ? std::make_shared<MemoryStream>(std::move(*bytes)) : nullptr;
+  }
+  if (IsHttp(url)) {
+    if (write) return nullptr;
+    auto body = HttpGet(url);
+    return body ? std::make_shared<MemoryStream>(std::move(*body)) : nullptr;
+  }
+  if (url.Empty()) return nullptr;
+  return FileStream::Open(ResolvePath(url), write);
+}
+
+std::string EncodeLine(const StreamRef& s, const Text& text) {
+  return s->utf8 ? text.Utf8() : text.Latin1();
+}
+
+}  // namespace
+
+StreamRef ReadFile(const Text& url) { return OpenUrl(url, false); }
+StreamRef WriteFile(const Text& url) { return OpenUrl(url, true); }
+
+void CloseFile(const StreamRef& stream) {
+  if (stream) stream->Close();
+}
+
+Text ReadLine(const StreamRef& stream) {
+  if (!stream) return Text();
+  std::string bytes;
+  char c;
+  while (stream->Read(&c, 1) == 1) {
+    if (c == '\n') break;
+    bytes.push_back(c);
+  }
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  return stream->utf8 ? Text(bytes) : Text::FromLatin1(bytes);
+}
+
+bool WriteLine(const StreamRef& stream, const Text& line) {
+  if (!stream) return false;
+  std::string bytes = EncodeLine(stream, line) + "\r\n";
+  return stream->Write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool Eof(const StreamRef& stream) { return !stream || stream->Eof(); }
+
+std::optional<std::string> LoadBytes(const Text& url) {
+  StreamRef s = ReadFile(url);
+  if (!s) return std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  size_t n;
+  while ((n = s->Read(buf, sizeof buf)) > 0) bytes.append(buf, n);
+  s->Close();
+  return bytes;
+}
+
+Text LoadText(const Text& url) {
+  auto loaded = LoadBytes(url);
+  if (!loaded) return Text();
+  const std::string& b = *loaded;
+  auto utf16 = [&](size_t from, bool bigEndian) {
+    std::u16string out;
+    for (size_t i = from; i + 1 < b.size(); i += 2) {
+      unsigned char hi = b[bigEndian ? i : i + 1], lo = b[bigEndian ? i + 1 : i];
+      out.push_back(static_cast<char16_t>((hi << 8) | lo));
+    }
+    return Text(std::move(out));
+  };
+  if (b.size() >= 2 && (unsigned char)b[0] == 0xFE && (unsigned char)b[1] == 0xFF) return utf16(2, true);
+  if (b.size() >= 2 && (unsigned char)b[0] == 0xFF && (unsigned char)b[1] == 0xFE) return utf16(2, false);
+  if (b.size() >= 3 && b.compare(0, 3, "\xEF\xBB\xBF") == 0) return Text(std::string_view(b).substr(3));
+  if (Text::IsValidUtf8(b)) return Text(b);
+  return Text::FromLatin1(b);
+}
+
+bool SaveBytes(const std::string& bytes, const Text& url) {
+  Text archive, entry;
+  if (url.StartsWith(kUtf8Prefix) || SplitArchiveUrl(url, &archive, &entry) || IsHttp(url) || url.Empty())
+    return false;
+  Text target = ResolvePath(url);
+  // Write beside the target, then rename over it: a crash or a full disk
+  // never leaves a truncated file behind.
+  Text temp = target + ".tmp" + Text::FromInt(getpid());
+  StreamRef s = FileStream::Open(temp, true);
+  if (!s) return false;
+  bool ok = s->Write(bytes.data(), bytes.size()) == bytes.size();
+  ok = s->Close() && ok;
+  std::string t = temp.Utf8();
+  if (ok) ok = std::rename(t.c_str(), target.Utf8().c_str()) == 0;
+  if (!ok) std::remove(t.c_str());
+  return ok;
+}
+
+bool SaveText(const Text& text, const Text& url, TextFormat format) {
+  if (format == TextFormat::Latin1 && text.IsLatin1()) return SaveBytes(text.Latin1(), url);
+  std::string bytes = text.Utf8();
+  if (format == TextFormat::Latin1) bytes = "\xEF\xBB\xBF" + bytes;
+  return SaveBytes(bytes, url);
+}
+
+bool CopyFile(const Text& source, const Text& destination) {
+  auto bytes = LoadBytes(source);
+  return bytes && SaveBytes(*bytes, destination);
+}
+
+bool CreateDir(const Text& path) {
+  std::string p = path.Utf8();
+  for (size_t i = 1; i <= p.size(); ++i) {
+    if (i == p.size() || p[i] == '/') {
+      std::string part = p.substr(0, i);
+      if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return FileType(path) == FileKind::Dir;
+}
+
+FileKind FileType(const Text& path) {
+  struct stat st;
+  if (stat(ResolvePath(path).Utf8().c_str(), &st) != 0) return FileKind::None;
+  return S_ISDIR(st.st_mode) ? FileKind::Dir : FileKind::File;
+}
+
+bool DeleteFile(const Text& path) { return std::remove(ResolvePath(path).Utf8().c_str()) == 0; }
+
+Text ResolvePath(const Text& path) {
+  struct stat st;
+  std::string p = path.Utf8();
+  if (stat(p.c_str(), &st) == 0) return path;
+  int slash = 0;
+  for (int i = path.Len(); i >= 1; --i)
+    if (path.Asc(i) == '/') { slash = i; break; }
+  Text dir = slash ? path.Left(slash) : Text("./");
+  Text name = path.Mid(slash + 1);
+  if (name.Empty()) return path;
+  Text wanted = name.Lower();
+  DIR* d = opendir(dir.Utf8().c_str());
+  if (!d) return path;
+  Text found;
+  while (dirent* e = readdir(d)) {
+    Text candidate(e->d_name);
+    if (candidate.Lower() == wanted) {
+      found = candidate;
+      break;
+    }
+  }
+  closedir(d);
+  if (found.Empty()) return path;
+  return (slash ? path.Left(slash) : Text()) + found;
+}
+
+Text StripDir(const Text& path) {
+  for (int i = path.Len(); i >= 1; --i)
+    if (path.Asc(i) == '/' || path.Asc(i) == '\\') return path.Mid(i + 1);
+  return path;
+}
+
+Text ExtractDir(const Text& path) {
+  for (int i = path.Len(); i >= 1; --i)
+    if (path.Asc(i) == '/' || path.Asc(i) == '\\') return path.Left(i - 1);
+  return Text();
+}
+
+Text StripExt(const Text& path) {
+  for (int i = path.Len(); i >= 1; --i) {
+    int c = path.Asc(i);
+    if (c == '/' || c == '\\') break;
+    if (c == '.') return path.Left(i - 1);
+  }
+  return path;
+}
+
+Text StripAll(const Text& path) { return StripExt(StripDir(path)); }
