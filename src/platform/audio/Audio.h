@@ -1,0 +1,24 @@
+// Sounds and channels: a sound is decoded PCM ready to play, a channel one
+// playing instance of it with its own volume. Any number of channels mix.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/text/Text.h"
+
+struct SoundData;
+struct ChannelData;
+using Sound = std::shared_ptr<SoundData>;
+using Channel = std::shared_ptr<ChannelData>;
+
+// Decodes an Ogg Vorbis file (any stream URL, archive entries included).
+// Null on failure.
+Sound LoadSound(const Text& url, int flags = 0);
+// A new paused channel playing the sound; null for a null sound.
+Channel CueSound(const Sound& sound);
+// Calls on a null or finished channel do nothing.
+void SetChannelVolume(const Channel& channel, float volume);  // 0..1
+void ResumeChannel(const Channel& channel);
+// The output devices the settings window lists.
+std::vector<Text> AudioDrivers();
