@@ -1,0 +1,170 @@
+#include "settings/IniClass.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "TempHome.h"
+#include "platform/stream/Stream.h"
+#include "settings/ApiClass.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// Every test starts with an empty cache and its own folder.
+class IniTest : public ::testing::Test {
+ protected:
+  void SetUp() override { IniClass::Liste.clear(); }
+  Text File(const std::string& name, const std::string& bytes) {
+    Spit(home.File(name), bytes);
+    return Text(home.File(name));
+  }
+  TempHome home;
+};
+
+}  // namespace
+
+TEST_F(IniTest, ParsesKeyLinesAndHeadersAsTheyStand) {
+  Text f = File("r.ini",
+                "v=0\n[A]\nKey = Value\na=b=c\n=x\ny=\n  [MIDI]  \nk=1\n[MIDI] ; comment\nk=2\n"
+                "[L]\nNoten=[1]\nafter=3\n[D]\nd=first\nd=second\n; comment\nplain text\n");
+  struct Case { const char* section; const char* key; const char* want; } cases[] = {
+      {"", "v", "0"},          {"A", "Key", ""},       {"A", "Key ", " Value"}, {"A", "a", "b"},
+      {"A", "", "x"},          {"A", "y", ""},         {"MIDI", "k", "1"},      {"MIDI ; comment", "k", "2"},
+      {"Noten=1", "after", "3"}, {"L", "after", ""},   {"D", "d", "first"},     {"X", "none", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IniClass::Lesen(f, c.section, c.key), Text(c.want)) << c.section << "/" << c.key;
+}
+
+TEST_F(IniTest, WriteRegroupsSectionsAndRewritesTheWholeFile) {
+  struct Case { const char* before; const char* section; const char* key; const char* value; const char* after; } cases[] = {
+      {"[A]\nx=1\n[B]\ny=2\n[A]\nz=3\n", "B", "y", "5", "[A]\nx=1\nz=3\n[B]\ny=5\n"},
+      {"v=1\n[A]\nx=1\n", "A", "x", "2", "[]\nv=1\n[A]\nx=2\n"},
+      {"[A]\nx=1\n", "New", "k", "v", "[A]\nx=1\n[New]\nk=v\n"},
+      {"[A]\r\nd=1\r\nd=2\r\n; gone\r\n\r\n", "A", "d", "9", "[A]\nd=9\nd=2\n"},
+      {"", "S", "k", "v", "[S]\nk=v\n"},
+  };
+  for (const auto& c : cases) {
+    IniClass::Liste.clear();
+    Text f = File("w.ini", c.before);
+    IniClass::Schreiben(f, c.section, c.key, c.value);
+    EXPECT_EQ(Slurp(home.File("w.ini")), c.after) << c.before;
+  }
+}
+
+TEST_F(IniTest, EncodingsReadAndWriteBack) {
+  struct Case { std::string bytes; } cases[] = {
+      {"\xEF\xBB\xBF[S]\nk=\xC3\xA4\n"}, {"\xFF\xFE[\0S\0]\0\n\0k\0=\0\xE4\0\n\0"s}, {"\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xE4\0\n"s},
+      {"[S]\nk=\xC3\xA4\n"}, {"[S]\nk=\xE4\n"},
+  };
+  for (const auto& c : cases) {
+    IniClass::Liste.clear();
+    Text f = File("e.ini", c.bytes);
+    EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("ä"));
+    IniClass::Schreiben(f, "S", "other", "1");
+    EXPECT_EQ(Slurp(home.File("e.ini")), "[S]\nk=\xE4\nother=1\n");
+  }
+}
+
+TEST_F(IniTest, CharactersBeyondLatin1SurviveAWrite) {
+  Text f = File("p.ini", "");
+  IniClass::Schreiben(f, "Dvořák", "MausZeit", "120");
+  IniClass::Liste.clear();
+  EXPECT_EQ(IniClass::Lesen(f, "Dvořák", "MausZeit"), Text("120"));
+}
+
+TEST_F(IniTest, TextsTheFormatCannotHoldAreWrittenHarmlessly) {
+  Text f = File("h.ini", "");
+  IniClass::Schreiben(f, "Lesen 1", "Name", "My [first] = lesson\nline");
+  IniClass::Schreiben(f, "Lesen 1", "Level", "2");
+  IniClass::Liste.clear();
+  EXPECT_EQ(IniClass::Lesen(f, "Lesen 1", "Name"), Text("My (first) - lesson line"));
+  EXPECT_EQ(IniClass::Lesen(f, "Lesen 1", "Level"), Text("2"));
+}
+
+TEST_F(IniTest, CacheIgnoresTheDiskUntilUpdated) {
+  Text f = File("c.ini", "[S]\nk=1\n");
+  EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("1"));
+  Spit(home.File("c.ini"), "[S]\nk=2\n");
+  EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("1"));
+  IniClass::UpdateIniFile("");
+  EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("1"));
+  IniClass::UpdateIniFile(f);
+  EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("2"));
+  EXPECT_EQ(IniClass::Liste.size(), 1u);
+}
+
+TEST_F(IniTest, SettingsFileAtFirstStart) {
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "Sprache"), Text(""));
+  EXPECT_EQ(IniClass::Value("", "Allgemein", "Sprache"), 0);
+  ASSERT_TRUE(CreateDir(ApiClass::AppPfad()));
+  IniClass::Schreiben("", "Allgemein", "Sprache", "1");
+  EXPECT_EQ(Slurp((ApiClass::AppPfad() + ApiClass::AppIniName()).Utf8()), "[Allgemein]\nSprache=1\n");
+  EXPECT_EQ(IniClass::Liste.front()->Name, ApiClass::AppPfad() + ApiClass::AppIniName());
+}
+
+TEST_F(IniTest, ValueParsesLeniently) {
+  Text f = File("v.ini", "[S]\na= 12abc\nb=-3\nc=$1F\nd=abc\n");
+  EXPECT_EQ(IniClass::Value(f, "S", "a"), 12);
+  EXPECT_EQ(IniClass::Value(f, "S", "b"), -3);
+  EXPECT_EQ(IniClass::Value(f, "S", "c"), 31);
+  EXPECT_EQ(IniClass::Value(f, "S", "d"), 0);
+  EXPECT_EQ(IniClass::Value(f, "S", "missing"), 0);
+}
+
+TEST_F(IniTest, AFailedWriteKeepsTheValueInMemoryAndIsReported) {
+  Text f(home.File("missing/dir/x.ini"));
+  Text reported;
+  IniClass::Schreibfehler = [&](const Text& file) { reported = file; };
+  IniClass::Schreiben(f, "S", "k", "v");
+  IniClass::Schreibfehler = nullptr;
+  EXPECT_EQ(reported, f);
+  EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("v"));
+}
+
+TEST_F(IniTest, AnUnreadableFileIsNeverOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Text f = File("locked.ini", "[S]\na=1\nb=2\n");
+  chmod(home.File("locked.ini").c_str(), 0200);
+  IniClass::Schreiben(f, "S", "c", "3");
+  chmod(home.File("locked.ini").c_str(), 0600);
+  EXPECT_EQ(Slurp(home.File("locked.ini")), "[S]\na=1\nb=2\n");
+}
+
+TEST_F(IniTest, ADirectoryInPlaceOfTheFileIsNeverReplaced) {
+  // Unreadable as a file though it exists: the same guard as a locked file,
+  // and one that holds when the tests run as root.
+  Text f(home.File("folder.ini"));
+  ASSERT_TRUE(CreateDir(f));
+  Text reported;
+  IniClass::Schreibfehler = [&](const Text& file) { reported = file; };
+  IniClass::Schreiben(f, "S", "k", "v");
+  IniClass::Schreibfehler = nullptr;
+  EXPECT_EQ(reported, f);
+  EXPECT_EQ(FileType(f), FileKind::Dir);
+}
+
+TEST(ApiClass, PerUserFolderAndFileProbe) {
+  TempHome home;
+  Text path = ApiClass::AppPfad();
+  EXPECT_TRUE(path.EndsWith("/"));
+  EXPECT_EQ(path, Text(home.Path() + "/.local/share/Vellquist/test_settings/"));
+  EXPECT_EQ(ApiClass::AppIniName(), Text("test_settings.Ini"));
+  Spit(home.File("f.txt"), "x");
+  EXPECT_EQ(ApiClass::FileExists(Text(home.File("f.txt"))), 1);
+  EXPECT_EQ(ApiClass::FileExists(Text(home.File("F.TXT"))), 1);
+  EXPECT_EQ(ApiClass::FileExists(Text(home.File("g.txt"))), 0);
+  EXPECT_EQ(ApiClass::FileExists(Text(home.Path())), 0);
+  RegisterEmbeddedArchive();
+  EXPECT_EQ(ApiClass::FileExists("ZIP::Incbin::DATEN.ZIP//SETUP.lst"), 1);
+  EXPECT_EQ(ApiClass::FileExists("ZIP::Incbin::DATEN.ZIP//nothing.ini"), 0);
+}
