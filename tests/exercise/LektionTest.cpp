@@ -1,0 +1,235 @@
+#include "ExerciseFixture.h"
+
+#include <numeric>
+
+using LektionTest = ExerciseTest;
+
+namespace {
+
+std::vector<int> Codes(const Lektion& l) { return std::vector<int>(l.Chroma.begin(), l.Chroma.begin() + l.Anzahl); }
+
+}  // namespace
+
+TEST_F(LektionTest, LoadsEveryKeyOfALesson) {
+  WriteLessons(
+      "[Lesen 1]\nName=Erste Noten\nNoten=22|25|28\nTonart=0\nTranspose=0\nSystem=1\nIntervall=5\n"
+      "ZweiHand=0\nSpielZeit=60\nMaxRichtig=20\nMaxFalsch=3\nLevel=2\nspielzeit=99\n");
+  LadeLektion(1, 0);
+  ASSERT_TRUE(Lektion::AktLektion);
+  const Lektion& l = *Lektion::AktLektion;
+  EXPECT_EQ(l.Name, Text("Erste Noten"));
+  EXPECT_EQ(Codes(l), (std::vector<int>{22, 25, 28}));
+  EXPECT_EQ(std::vector<int>(l.Midi.begin(), l.Midi.end()), (std::vector<int>{60, 62, 64, 0}));
+  EXPECT_EQ(l.Chroma.back(), 0);
+  EXPECT_EQ(l.System, 1);
+  EXPECT_EQ(l.MaxIntervall, 5);
+  EXPECT_EQ(l.SpielZeit, 60);
+  EXPECT_EQ(l.MaxRichtig, 20);
+  EXPECT_EQ(l.MaxFalsch, 3);
+  EXPECT_EQ(l.Level, 2);
+  EXPECT_EQ(l.MinimumMidi, 60);
+  EXPECT_EQ(l.MaximumMidi, 64);
+  EXPECT_EQ(Lektion::AktLektionNr, 1);
+  EXPECT_EQ(Lektion::ZufallAnzahl(), 9);
+}
+
+TEST_F(LektionTest, MissingLessonIsEmpty) {
+  WriteLessons("[Lesen 1]\nNoten=22\n");
+  LadeLektion(7, 0);
+  const Lektion& l = *Lektion::AktLektion;
+  EXPECT_EQ(l.Anzahl, 0);
+  EXPECT_EQ(l.System, 0);
+  EXPECT_EQ(l.Name, Text(""));
+  EXPECT_EQ(l.MinimumMidi, 999);
+  EXPECT_EQ(l.MaximumMidi, 0);
+  EXPECT_EQ(Lektion::ZufallAnzahl(), 0);
+}
+
+TEST_F(LektionTest, KeyAndTranspositionResolution) {
+  struct Case {
+    const char* tonart;
+    const char* transpose;
+    int chosen, wantTonart, wantTranspose;
+  };
+  const Case cases[] = {
+      {"?", "T", 7, 7, 7}, {"?", "?", 7, 7, 0}, {"0", "?", 5, 0, 5}, {"3", "T", 5, 3, 0},
+      {"2", "4", 9, 2, 4}, {"", "", 9, 0, 0},
+  };
+  int n = 1;
+  std::string file;
+  for (const Case& c : cases)
+    file += "[Lesen " + std::to_string(n++) + "]\nNoten=22\nTonart=" + c.tonart + "\nTranspose=" + c.transpose + "\n";
+  WriteLessons(file);
+  n = 1;
+  for (const Case& c : cases) {
+    Transposer::Transpose = c.chosen;
+    LadeLektion(n, 0);
+    EXPECT_EQ(Lektion::AktLektion->Tonart, c.wantTonart) << "lesson " << n;
+    EXPECT_EQ(Lektion::AktLektion->Transpose, c.wantTranspose) << "lesson " << n;
+    ++n;
+  }
+}
+
+TEST_F(LektionTest, TranspositionOutsideTheKeysIsNone) {
+  WriteLessons(
+      "[Lesen 1]\nNoten=22|25\nTranspose=6\n[Lesen 2]\nNoten=22|25\nTranspose=12\n"
+      "[Lesen 3]\nNoten=22|25\nTranspose=-4\n[Lesen 4]\nNoten=22|25\nTranspose=300\n");
+  for (int n = 1; n <= 4; ++n) {
+    LadeLektion(n, 0);
+    EXPECT_EQ(Lektion::AktLektion->Transpose, 0) << n;
+    EXPECT_EQ(Codes(*Lektion::AktLektion), (std::vector<int>{22, 25})) << n;
+  }
+}
+
+TEST_F(LektionTest, NoteListTransposedAndFolded) {
+  struct Case {
+    int transpose;
+    std::vector<int> codes, midi;
+  };
+  const Case cases[] = {
+      {7, {34, 37, 40}, {67, 69, 71}},
+      {9, {16, 19, 23}, {57, 59, 61}},
+      {2, {25, 28, 32}, {62, 64, 66}},
+      {0, {22, 25, 28}, {60, 62, 64}},
+  };
+  for (const Case& c : cases) {
+    Lektion l;
+    l.Transpose = c.transpose;
+    l.NotenFeldAusString("22|25|28", 0);
+    EXPECT_EQ(Codes(l), c.codes) << "key " << c.transpose;
+    EXPECT_EQ(std::vector<int>(l.Midi.begin(), l.Midi.begin() + l.Anzahl), c.midi) << "key " << c.transpose;
+  }
+}
+
+TEST_F(LektionTest, FoldKeepsTranspositionsInsideTheLessonsOctaves) {
+  // A wide list: transposed notes above the highest and below the lowest
+  // note are moved by whole octaves, keeping their slot.
+  Lektion l;
+  l.Transpose = 11;  // down a semitone
+  l.NotenFeldAusString("1|22|43", 0);  // C of octaves 0, 1, 2
+  // C of octave 0 has no octave below: it goes up to H, as the row says.
+  EXPECT_EQ(Codes(l), (std::vector<int>{19, 19, 40}));
+  for (int k = 0; k < l.Anzahl; ++k) EXPECT_EQ(ChromaPosition(l.Chroma[k]) % 21, 19);
+
+  // Near the top of the treble clef an upward transposition would leave
+  // the clef; the note stays a treble note.
+  Lektion top;
+  top.Transpose = 7;
+  top.NotenFeldAusString("85|88|90", 0);
+  for (int k = 0; k < top.Anzahl; ++k) {
+    EXPECT_GE(top.Chroma[k], 0);
+    EXPECT_LE(top.Chroma[k], 90);
+    EXPECT_NE(top.Midi[k], 0);
+  }
+  Lektion bass;
+  bass.Transpose = 10;
+  bass.NotenFeldAusString("101|102|104", 0);
+  for (int k = 0; k < bass.Anzahl; ++k) {
+    EXPECT_GE(bass.Chroma[k], 101);
+    EXPECT_LE(bass.Chroma[k], 190);
+  }
+}
+
+TEST_F(LektionTest, ClefConversionBySystem) {
+  struct Case {
+    const char* notes;
+    int system;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"22|25", 2, {122, 125}},
+      {"7", 2, {107}},
+      {"122|125", 1, {22, 25}},
+      {"22|122", 3, {22, 122, 122, 22}},
+      {"22|125", 0, {22, 125}},
+      {"22|125", 9, {22, 125}},
+      {"0|22", 2, {122}},  // treble C flat of octave 0 has no bass code
+  };
+  for (const Case& c : cases) {
+    Lektion l;
+    l.NotenFeldAusString(c.notes, c.system);
+    EXPECT_EQ(Codes(l), c.codes) << c.notes << " system " << c.system;
+  }
+}
+
+TEST_F(LektionTest, ImposedSystemWinsOverTheFile) {
+  WriteLessons("[Lesen 1]\nNoten=22|25\nSystem=?\n[Lesen 2]\nNoten=22|25\nSystem=?\n");
+  LadeLektion(1, 2);
+  EXPECT_EQ(Lektion::AktLektion->System, 2);
+  EXPECT_EQ(Codes(*Lektion::AktLektion), (std::vector<int>{122, 125}));
+  LadeLektion(2, 0);
+  EXPECT_EQ(Lektion::AktLektion->System, 0);
+}
+
+TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {
+  Lektion l;
+  l.NotenFeldAusString("22|abc|-3|100|95|191|| |25|7x|1e2|99999999999|  28 |0|190", 0);
+  EXPECT_EQ(Codes(l), (std::vector<int>{22, 25, 28, 0, 190}));
+}
+
+TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
+  // 137 codes (the longest shipped list) opened on both staves: 274 codes.
+  std::string notes;
+  std::vector<int> codes;
+  for (int c = 1; codes.size() < 137; c = c % 90 + 1) {
+    codes.push_back(c);
+    notes += std::to_string(c) + "|";
+  }
+  WriteLessons("[Lesen 1]\nSystem=?\nNoten=" + notes + "\n");
+  LadeLektion(1, 3);
+  const Lektion& l = *Lektion::AktLektion;
+  ASSERT_EQ(l.Anzahl, 274);
+  EXPECT_EQ(l.Chroma[0], 1);
+  EXPECT_EQ(l.Chroma[137], 101);
+  EXPECT_EQ(l.Chroma[273], codes.back() + 100);
+  EXPECT_EQ(l.Chroma[274], 0);
+  EXPECT_EQ(Lektion::ZufallAnzahl(), 3 * 274);
+}
+
+TEST_F(LektionTest, TwoHandLessonSwitchesOnlyAChosenMethod) {
+  WriteLessons("[Lesen 1]\nNoten=22|122\nZweiHand=1\nSystem=3\n");
+  // At start-up no method is chosen: the lesson is only prepared.
+  LadeLektion(1, 0);
+  EXPECT_EQ(Methode, 0);
+  EXPECT_EQ(Eingabe, 0);
+  EXPECT_EQ(Lektion::AktLektion->AlsZweiHand, 1);
+
+  Methode = 4;
+  LadeLektion(1, 0);
+  EXPECT_EQ(Methode, 2);
+}
+
+TEST_F(LektionTest, MembershipTests) {
+  auto l = MakeLesson("43|25");
+  EXPECT_EQ(l->IstInLektion(0, 1, 1), 1);   // C of another octave, by slot
+  EXPECT_EQ(l->IstInLektion(0, 1, 0), 0);
+  EXPECT_EQ(l->IstInLektion(0, 25, 0), 1);
+  EXPECT_EQ(l->IstInLektion(62, 0, 0), 1);
+  EXPECT_EQ(l->IstInLektion(61, 25, 1), 0);  // a MIDI number decides alone
+  EXPECT_EQ(MakeLesson("122")->IstInLektion(0, 1, 1), 1);
+  EXPECT_EQ(MakeLesson("")->IstInLektion(0, 1, 1), 0);
+}
+
+TEST_F(LektionTest, AccidentalsAndExtremes) {
+  EXPECT_EQ(MakeLesson("22|25|28")->EnthaeltVorZeichen(), 0);
+  EXPECT_EQ(MakeLesson("22|23")->EnthaeltVorZeichen(), 1);
+  EXPECT_EQ(MakeLesson("127")->EnthaeltVorZeichen(), 1);
+  auto l = MakeLesson("122|22|64");
+  EXPECT_EQ(l->MinimumMidi, 36);
+  EXPECT_EQ(l->MaximumMidi, 84);
+}
+
+TEST_F(LektionTest, LettersOfTheLessonForGuessWords) {
+  struct Case {
+    const char* notes;
+    const char* letters;
+  };
+  const Case cases[] = {
+      {"22|23|25|27|28|31|32|34|36|37|39|40|43", "C|CIS|D|ES|F|FIS|G|AS|B|H"},
+      {"22|25|23|22", "C|D|CIS"},
+      {"23|22|27|28", "CIS|ES"},
+      {"122|125|39", "C|D|B"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MakeLesson(c.notes)->AlleBuchstaben(), Text(c.letters)) << c.notes;
+}
