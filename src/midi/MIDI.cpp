@@ -1,0 +1,220 @@
+#include "midi/MIDI.h"
+
+#include <algorithm>
+
+#include "platform/sys/Console.h"
+#include "platform/sys/Notify.h"
+#include "settings/IniClass.h"
+
+std::deque<std::shared_ptr<MidiMessageTyp>> MIDI::InMessages;
+std::unique_ptr<MidiPort> MIDI::MidiOut;
+std::unique_ptr<MidiPort> MIDI::MidiIn;
+int MIDI::OutStarted = MIDI::NO_CLIENT;
+int MIDI::InStarted = MIDI::NO_CLIENT;
+std::function<std::unique_ptr<MidiPort>(MidiDirection, const Text&, Text&)> MIDI::CreateClient =
+    CreateMidiClient;
+
+namespace {
+
+// What differs between the two directions.
+struct Side {
+  MidiDirection direction;
+  std::unique_ptr<MidiPort>& client;
+  int& state;
+  Text& openName;  // the port that is open, for a later failure's box
+  const char* clientName;
+  const char* portName;
+  const char* problemLine;
+  const char* problemBox;
+  const char* impossibleBox;
+};
+
+Text outOpenName;
+Text inOpenName;
+
+Side OutSide() {
+  return {MidiDirection::Out, MIDI::MidiOut, MIDI::OutStarted, outOpenName,
+          "Corvane Midi Output Client", "Corvane Midi Output", "PROBLEM WITH MIDI *OUT* PORT",
+          "MIDI OUT PROBLEM with ", "NO MIDI OUT POSSIBLE"};
+}
+
+Side InSide() {
+  return {MidiDirection::In, MIDI::MidiIn, MIDI::InStarted, inOpenName,
+          "Corvane Midi Input Client", "Corvane Midi Input", "PROBLEM WITH MIDI *IN* PORT",
+          "MIDI IN PROBLEM with ", "NO MIDI IN POSSIBLE"};
+}
+
+void StartSide(Side side) {
+  if (side.state == MIDI::NO_CLIENT) {
+    Text error;
+    side.client = MIDI::CreateClient(side.direction, side.clientName, error);
+    if (!side.client) {
+      Print(Text("no MIDI client for ") + side.clientName + ": " + error);
+      return;
+    }
+    side.state = MIDI::NO_PORT;
+  }
+  if (side.state == MIDI::NO_PORT && side.client->PortCount() > 0) side.state = MIDI::PORTS;
+}
+
+int TryCatch(Side side, int index) {
+  try {
+    side.client->Open(index, side.portName);
+    side.openName = side.client->PortName(index);
+    return MIDI::OPEN;
+  } catch (const std::exception& e) {
+    Print(Text(side.problemLine) + e.what());
+    Notify(Text(side.problemBox) + side.client->PortName(index));
+    return MIDI::PORTS;
+  }
+}
+
+// A port a learner would never mean: the system's loop-back ("Midi Through")
+// and this program's own ports, which would echo our output back as input.
+bool FitsAsFallback(const Text& name) {
+  return !name.Contains("Through") && !name.Contains("Corvane Midi");
+}
+
+// The stored name first; else the first port that fits. Ports that are all
+// unfit count as no port at all, so nothing is reported.
+int OpenByName(Side side, const Text& name) {
+  const int count = side.client->PortCount();
+  bool tried = false;
+  for (int i = 0; i < count; ++i) {
+    if (side.client->PortName(i) != name) continue;
+    tried = true;
+    if (TryCatch(side, i) == MIDI::OPEN) return MIDI::OPEN;
+  }
+  int fallback = -1;
+  for (int i = 0; i < count && fallback < 0; ++i)
+    if (FitsAsFallback(side.client->PortName(i))) fallback = i;
+  if (fallback < 0 && !tried) return MIDI::NO_PORT;
+  if (fallback >= 0 && TryCatch(side, fallback) == MIDI::OPEN) return MIDI::OPEN;
+  Notify(side.impossibleBox);
+  return MIDI::FAILED;
+}
+
+void Auf(Side side, const Text& name) {
+  MIDI::StartUp();
+  if (side.state == MIDI::OPEN) {
+    side.client->Close();
+    side.state = MIDI::PORTS;
+  }
+  if (side.state != MIDI::PORTS) return;
+  side.state = OpenByName(side, name);
+}
+
+// A port that stops working is reported once and then left alone.
+void LostPort(Side side, const std::exception& e) {
+  Print(Text(side.problemLine) + e.what());
+  Notify(Text(side.problemBox) + side.openName);
+  side.state = MIDI::FAILED;
+}
+
+int Data(int value) { return std::clamp(value, 0, 127); }
+int Status(int kind, int channel) { return kind + std::clamp(channel, 1, 16) - 1; }
+
+void SendBytes(const std::vector<unsigned char>& bytes) {
+  if (MIDI::OutStarted == MIDI::PORTS) MIDI::OutAuf(IniClass::Lesen("", "MIDI", "MidiOutDevice"));
+  if (MIDI::OutStarted != MIDI::OPEN) return;
+  Print("und raus damit");
+  try {
+    MIDI::MidiOut->Send(bytes);
+  } catch (const std::exception& e) {
+    LostPort(OutSide(), e);
+  }
+}
+
+}  // namespace
+
+int MIDI::StartUp() {
+  StartSide(OutSide());
+  StartSide(InSide());
+  return 0;
+}
+
+int MIDI::OutAuf(const Text& name) {
+  Auf(OutSide(), name);
+  if (OutStarted == OPEN) Print("midi port erfolg reich offen: " + outOpenName);
+  else Print("midi out state=" + Text::FromInt(OutStarted));
+  return 0;
+}
+
+int MIDI::InAuf(const Text& name) {
+  Auf(InSide(), name);
+  return 0;
+}
+
+int MIDI::OutTryCatch(int index) { return TryCatch(OutSide(), index); }
+int MIDI::InTryCatch(int index) { return TryCatch(InSide(), index); }
+
+Text MIDI::ListOutDevices(int index) {
+  if (OutStarted <= NO_PORT || index < 0 || index >= MidiOut->PortCount()) return Text();
+  return MidiOut->PortName(index);
+}
+
+Text MIDI::ListInDevices(int index) {
+  if (InStarted <= NO_PORT || index < 0 || index >= MidiIn->PortCount()) return Text();
+  return MidiIn->PortName(index);
+}
+
+int MIDI::SendNote(int channel, int note, int velocity) {
+  const std::vector<unsigned char> bytes{static_cast<unsigned char>(Status(0x90, channel)),
+                                         static_cast<unsigned char>(Data(note)),
+                                         static_cast<unsigned char>(Data(velocity))};
+  Print("SendNote kanal=" + Text::FromInt(channel) + " note=" + Text::FromInt(note) +
+        " vol=" + Text::FromInt(velocity));
+  SendBytes(bytes);
+  return 0;
+}
+
+// Two bytes: a third would be read as a second program change (program 0)
+// by encoders that apply running status.
+int MIDI::SendProgrammChange(int channel, int program) {
+  const std::vector<unsigned char> bytes{static_cast<unsigned char>(Status(0xC0, channel)),
+                                         static_cast<unsigned char>(Data(program))};
+  Print("sende PROGRAM CHANGE " + Text::FromInt(channel) + " " + Text::FromInt(program));
+  SendBytes(bytes);
+  return 0;
+}
+
+int MIDI::Receive() {
+  if (InStarted == PORTS) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
+  if (InStarted != OPEN) return 0;
+  std::vector<unsigned char> bytes;
+  try {
+    if (!MidiIn->Take(bytes)) return 0;
+  } catch (const std::exception& e) {
+    LostPort(InSide(), e);
+    return 0;
+  }
+  auto m = std::make_shared<MidiMessageTyp>();
+  m->Typ = bytes[0] >> 4;
+  m->Kanal = bytes[0] & 15;
+  if (bytes.size() > 1) m->Note = bytes[1];
+  if (bytes.size() > 2) m->Volume = bytes[2];
+  InMessages.push_back(std::move(m));
+  return 0;
+}
+
+int MIDI::IsAnyMessage() { return static_cast<int>(InMessages.size()); }
+
+std::shared_ptr<MidiMessageTyp> MIDI::GetNextMessage(int kind) {
+  std::shared_ptr<MidiMessageTyp> m;
+  while (!InMessages.empty()) {
+    m = InMessages.front();
+    InMessages.pop_front();
+    if (kind == 0 || m->Typ == kind) break;
+  }
+  return m;
+}
+
+int MIDI::Close() {
+  for (Side side : {OutSide(), InSide()}) {
+    if (side.state == OPEN) side.client->Close();
+    side.client.reset();
+    side.state = NO_CLIENT;
+    side.openName = Text();
+  }
+  return 0;
+}

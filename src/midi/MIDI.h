@@ -1,0 +1,67 @@
+// MIDI input and output: one output client and one input client, each
+// opening one port chosen by the name stored in the settings, lazily: the
+// output at the first message sent, the input at the first poll. Incoming
+// messages are queued one per poll in InMessages for the exercise and the
+// settings window's input test.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "midi/MidiPort.h"
+#include "platform/text/Text.h"
+
+struct MidiMessageTyp {
+  int Typ = 0;     // upper four bits of the status byte (9 note on, 11 control change, ...)
+  int Kanal = 0;   // lower four bits: the channel 0..15
+  int Note = 0;    // first data byte; 0 when missing
+  int Volume = 0;  // second data byte; 0 when missing
+};
+
+class MIDI {
+ public:
+  // Port states, the same for OutStarted and InStarted.
+  enum : int {
+    NO_CLIENT = 0,   // no client (none could be made)
+    NO_PORT = 1,     // the client sees no usable port
+    PORTS = 2,       // ports exist, none is open
+    OPEN = 3,        // a port is open
+    FAILED = 4,      // opening failed and was reported; final for the run
+  };
+  static constexpr int DRUM_CHANNEL = 10;
+
+  static std::deque<std::shared_ptr<MidiMessageTyp>> InMessages;
+  static std::unique_ptr<MidiPort> MidiOut;
+  static std::unique_ptr<MidiPort> MidiIn;
+  static int OutStarted;
+  static int InStarted;
+
+  // Makes the clients; the RtMidi one unless a test puts in its own.
+  static std::function<std::unique_ptr<MidiPort>(MidiDirection, const Text& clientName, Text& error)>
+      CreateClient;
+
+  // Creates missing clients and counts their ports; may run any number of
+  // times (a device plugged in later is found).
+  static int StartUp();
+  static int OutAuf(const Text& name);
+  static int InAuf(const Text& name);
+  // 3 when port `index` opened, 2 when it failed (reported in a box).
+  static int OutTryCatch(int index);
+  static int InTryCatch(int index);
+  // The name of port `index`; "" when there is none.
+  static Text ListOutDevices(int index);
+  static Text ListInDevices(int index);
+  // Channel 1..16; values outside are brought into range.
+  static int SendNote(int channel, int note, int velocity);
+  static int SendProgrammChange(int channel, int program);
+  // Moves at most one waiting message into InMessages.
+  static int Receive();
+  static int IsAnyMessage();
+  // Removes messages up to the first of `kind` (0: any) and returns it; with
+  // no match, the last one removed; null on an empty queue.
+  static std::shared_ptr<MidiMessageTyp> GetNextMessage(int kind);
+
+  // Closes and frees both clients; both states back to 0.
+  static int Close();
+};

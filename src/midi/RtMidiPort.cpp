@@ -1,0 +1,85 @@
+// The one file that talks to RtMidi.
+#include <RtMidi.h>
+
+#include "midi/MidiPort.h"
+
+namespace {
+
+// RtMidi keeps at most this many unread input messages.
+constexpr unsigned kInputQueueLimit = 100;
+
+class RtMidiPort : public MidiPort {
+ public:
+  RtMidiPort(std::unique_ptr<RtMidiOut> out, std::unique_ptr<RtMidiIn> in)
+      : out_(std::move(out)), in_(std::move(in)) {}
+
+  int PortCount() override {
+    try {
+      return static_cast<int>(Api().getPortCount());
+    } catch (const RtMidiError&) {
+      return 0;
+    }
+  }
+
+  Text PortName(int index) override {
+    try {
+      return Text(Api().getPortName(static_cast<unsigned>(index)));
+    } catch (const RtMidiError&) {
+      return Text();
+    }
+  }
+
+  void Open(int index, const Text& ownPortName) override {
+    if (index < 0 || index >= PortCount()) throw MidiPortError("no port " + std::to_string(index));
+    try {
+      Api().openPort(static_cast<unsigned>(index), ownPortName.Utf8());
+      if (in_) in_->ignoreTypes(true, true, true);
+    } catch (const RtMidiError& e) {
+      throw MidiPortError(e.getMessage());
+    }
+    // RtMidi reports some failures only as warnings on stderr.
+    if (!Api().isPortOpen()) throw MidiPortError("port " + std::to_string(index) + " did not open");
+  }
+
+  void Close() override { Api().closePort(); }
+
+  void Send(const std::vector<unsigned char>& bytes) override {
+    try {
+      out_->sendMessage(&bytes);
+    } catch (const RtMidiError& e) {
+      throw MidiPortError(e.getMessage());
+    }
+  }
+
+  bool Take(std::vector<unsigned char>& bytes) override {
+    try {
+      in_->getMessage(&bytes);
+    } catch (const RtMidiError& e) {
+      throw MidiPortError(e.getMessage());
+    }
+    return !bytes.empty();
+  }
+
+ private:
+  RtMidi& Api() { return out_ ? static_cast<RtMidi&>(*out_) : static_cast<RtMidi&>(*in_); }
+
+  std::unique_ptr<RtMidiOut> out_;
+  std::unique_ptr<RtMidiIn> in_;
+};
+
+}  // namespace
+
+std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& clientName,
+                                           Text& error) {
+  for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
+    try {
+      if (direction == MidiDirection::Out)
+        return std::make_unique<RtMidiPort>(std::make_unique<RtMidiOut>(api, clientName.Utf8()), nullptr);
+      return std::make_unique<RtMidiPort>(
+          nullptr, std::make_unique<RtMidiIn>(api, clientName.Utf8(), kInputQueueLimit));
+    } catch (const RtMidiError& e) {
+      error = Text(e.getMessage());
+    }
+  }
+  return nullptr;
+}

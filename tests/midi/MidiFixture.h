@@ -1,0 +1,115 @@
+// Shared set-up of the MIDI and sound tests: a Qt application for the
+// message boxes (answered at once and recorded), a temporary HOME for the
+// settings file, a fake clock, and fake MIDI clients whose ports, failures
+// and traffic a test sets and reads.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <deque>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "TempHome.h"
+#include "midi/MIDI.h"
+#include "midi/SoundTyp.h"
+#include "platform/stream/Stream.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Notify.h"
+#include "settings/ApiClass.h"
+#include "settings/IniClass.h"
+
+using Bytes = std::vector<unsigned char>;
+
+// What one fake client shows and records.
+struct FakeSide {
+  std::vector<Text> names;
+  std::set<int> failing;     // ports whose opening throws
+  std::vector<int> opens;    // every port an opening was tried on
+  int open = -1;             // the port open now
+  std::vector<Bytes> sent;
+  std::deque<Bytes> incoming;
+};
+
+class FakePort : public MidiPort {
+ public:
+  explicit FakePort(std::shared_ptr<FakeSide> side) : side_(std::move(side)) {}
+  int PortCount() override { return static_cast<int>(side_->names.size()); }
+  Text PortName(int index) override {
+    return index >= 0 && index < PortCount() ? side_->names[index] : Text();
+  }
+  void Open(int index, const Text&) override {
+    side_->opens.push_back(index);
+    if (side_->failing.count(index)) throw MidiPortError("device busy");
+    side_->open = index;
+  }
+  void Close() override { side_->open = -1; }
+  void Send(const Bytes& bytes) override { side_->sent.push_back(bytes); }
+  bool Take(Bytes& bytes) override {
+    if (side_->incoming.empty()) return false;
+    bytes = side_->incoming.front();
+    side_->incoming.pop_front();
+    return true;
+  }
+
+ private:
+  std::shared_ptr<FakeSide> side_;
+};
+
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "test_midi";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+class MidiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    SetNotifyAnsweredAtOnce(true);
+    CreateDir(ApiClass::AppPfad());
+    MIDI::Close();
+    MIDI::InMessages.clear();
+    MIDI::CreateClient = [this](MidiDirection d, const Text&, Text& error) -> std::unique_ptr<MidiPort> {
+      if (!service) {
+        error = "no MIDI service";
+        return nullptr;
+      }
+      return std::make_unique<FakePort>(d == MidiDirection::Out ? out : in);
+    };
+    SoundTyp::SoundListe.clear();
+    SoundTyp::StartZeit = 0;
+    SoundTyp::AudioViaMidi = 0;
+    SoundTyp::Clock = [this] { return now; };
+  }
+
+  void TearDown() override {
+    MIDI::Close();
+    MIDI::InMessages.clear();
+    MIDI::CreateClient = CreateMidiClient;
+    SoundTyp::SoundListe.clear();
+    SoundTyp::Clock = [] { return MilliSecs(); };
+    SetNotifyAnsweredAtOnce(false);
+  }
+
+  static void Setting(const char* key, const Text& value) { IniClass::Schreiben("", "MIDI", key, value); }
+
+  // The output opened on a port named "Synth", ready to record notes.
+  void OpenFakeOutput() {
+    out->names = {"Synth"};
+    Setting("MidiOutDevice", "Synth");
+    MIDI::StartUp();
+    MIDI::OutAuf("Synth");
+    ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
+  }
+
+  TempHome home;
+  bool service = true;
+  std::shared_ptr<FakeSide> out = std::make_shared<FakeSide>();
+  std::shared_ptr<FakeSide> in = std::make_shared<FakeSide>();
+  int now = 0;
+};
