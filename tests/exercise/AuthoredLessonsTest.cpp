@@ -1,0 +1,55 @@
+// The lesson files of the archive, loaded as the program loads them: every
+// note is a pitch code, and the rules the loader relies on hold.
+#include "ExerciseFixture.h"
+
+#include <filesystem>
+#include <regex>
+
+using AuthoredLessonsTest = ExerciseTest;
+
+TEST_F(AuthoredLessonsTest, EveryLessonLoadsWithAllItsNotes) {
+  const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
+  int files = 0;
+  for (const char* name : {"Lektionen.ini.de", "Lektionen.ini.en", "Bass.ini.de", "Bass.ini.en", "Tonarten.ini.de",
+                           "Tonarten.ini.en"}) {
+    if (!std::filesystem::exists(data + name)) continue;
+    ++files;
+    std::filesystem::copy_file(data + name, home_.File("user/Lektionen.ini"),
+                               std::filesystem::copy_options::overwrite_existing);
+    IniClass::UpdateIniFile(BenutzerPfad + "Lektionen.ini");
+    std::ifstream in(data + name);
+    std::vector<int> numbers;
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, std::regex(R"(\[Lesen (\d+)\])"))) numbers.push_back(std::stoi(m[1]));
+    }
+    ASSERT_FALSE(numbers.empty()) << name;
+    for (int n : numbers) {
+      SCOPED_TRACE(std::string(name) + " lesson " + std::to_string(n));
+      Text section = "Lesen " + Text::FromInt(n);
+      Text file = BenutzerPfad + "Lektionen.ini";
+      int pieces = 0;
+      for (const Text& p : IniClass::Lesen(file, section, "Noten").Split("|"))
+        if (!p.Trim().Empty()) ++pieces;
+      Text system = IniClass::Lesen(file, section, "System");
+      Text transpose = IniClass::Lesen(file, section, "Transpose");
+      EXPECT_NE(transpose, Text("6"));
+      Transposer::Transpose = 7;
+      LadeLektion(n, system == "?" ? 3 : 0);
+      const Lektion& l = *Lektion::AktLektion;
+      EXPECT_GT(pieces, 0);
+      EXPECT_EQ(l.Anzahl, system == "?" ? 2 * pieces : pieces) << "a note was left out";
+      EXPECT_FALSE(l.Name.Empty());
+      if (n == 1) {
+        EXPECT_NE(system, Text("?"));
+        EXPECT_EQ(l.AlsZweiHand, 0);
+      }
+      if (l.AlsZweiHand == 1) {
+        bool treble = false, bass = false;
+        for (int k = 0; k < l.Anzahl; ++k) (l.Chroma[k] <= 99 ? treble : bass) = true;
+        EXPECT_TRUE(treble && bass) << "a two-hand lesson needs notes in both clefs";
+      }
+    }
+  }
+  if (files == 0) GTEST_SKIP() << "no authored lesson files yet";
+}

@@ -1,0 +1,162 @@
+#include "ExerciseFixture.h"
+
+#include <filesystem>
+
+using WorteTest = ExerciseTest;
+
+namespace {
+
+std::vector<Text> Parts(const char* joined) { return Text(joined).Split("|"); }
+
+std::shared_ptr<Worte> Find(const char* word) {
+  for (auto& w : Worte::LektionsListe)
+    if (w->EchtWort == Text(word)) return w;
+  return nullptr;
+}
+
+const char* kWhiteKeys = "22|25|28|31|34|37|40";  // C D E F G A H of treble octave 1
+
+}  // namespace
+
+TEST_F(WorteTest, WordListSkipsCommentsBlanksAndUntypeableWords) {
+  WriteFile("data/worte_D.Lst",
+            "' a comment\r\nAcht\r\n\r\n   \r\nAasgeier\nAb-bau\nAbc1\nStra\xc3\x9f"
+            "e\nHugo \nHugo\n'Esel\nEsel");
+  std::vector<Text> words = LadeWortListe();
+  EXPECT_EQ(words, (std::vector<Text>{"Acht", "Aasgeier", "Hugo", "Esel"}));
+}
+
+TEST_F(WorteTest, MissingWordListIsEmpty) { EXPECT_TRUE(LadeWortListe().empty()); }
+
+TEST_F(WorteTest, AuthoredWordListLoadsWhole) {
+  const char* source = std::getenv("TV_SOURCE_DIR");
+  std::string path = std::string(source) + "/data/worte_D.Lst";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no authored word list yet";
+  std::filesystem::copy_file(path, home_.File("data/worte_D.Lst"));
+  std::vector<Text> words = LadeWortListe();
+  int lines = 0;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] != '\'' && line.find_first_not_of(' ') != std::string::npos) ++lines;
+  }
+  EXPECT_EQ(static_cast<int>(words.size()), lines) << "a word of the authored list was skipped";
+  EXPECT_GT(words.size(), 300u);
+  MakeLesson(kWhiteKeys);
+  Worte::GesamtListe = words;
+  Worte::NurGueltige();
+  EXPECT_GT(Worte::LektionsListe.size(), 20u);
+}
+
+TEST_F(WorteTest, WordsMoreThanHalfCoveredByTheLessonsNames) {
+  MakeLesson(kWhiteKeys);
+  Worte::GesamtListe = {"Acht", "Aasgeier", "Hugo", "Cafx", "Baum"};
+  Worte::NurGueltige();
+  ASSERT_EQ(Worte::LektionsListe.size(), 3u);
+  auto acht = Find("ACHT");
+  ASSERT_TRUE(acht);
+  EXPECT_EQ(acht->WortTeil, Parts("16|1|19|T"));
+  EXPECT_EQ(acht->IstMitVorzeichen, 0);
+  auto geier = Find("AASGEIER");
+  ASSERT_TRUE(geier);
+  EXPECT_EQ(geier->WortTeil, Parts("16|16|S|13|7|I|7|R"));
+  EXPECT_TRUE(Find("CAFX"));   // one of four uncovered
+  EXPECT_FALSE(Find("HUGO"));  // two of four uncovered
+  EXPECT_FALSE(Find("BAUM"));  // B (B flat) is not in the lesson
+}
+
+TEST_F(WorteTest, NamesWithAccidentalsGoFirstAndSetTheFlag) {
+  MakeLesson("22|25|27|34|36");  // C D ES G AS
+  Worte::GesamtListe = {"Gasse", "Des", "Gaga"};
+  Worte::NurGueltige();
+  auto gasse = Find("GASSE");
+  ASSERT_TRUE(gasse);
+  EXPECT_EQ(gasse->WortTeil, Parts("13|15|S|E"));
+  EXPECT_EQ(gasse->IstMitVorzeichen, 1);
+  auto des = Find("DES");
+  ASSERT_TRUE(des);
+  EXPECT_EQ(des->WortTeil, Parts("4|6"));
+  EXPECT_EQ(des->IstMitVorzeichen, 1);
+  EXPECT_EQ(Find("GAGA"), nullptr);  // A alone is not a name of this lesson
+  // B spells with one letter and sets no flag.
+  MakeLesson("22|39");
+  Worte::GesamtListe = {"Cbb"};
+  Worte::NurGueltige();
+  ASSERT_EQ(Worte::LektionsListe.size(), 1u);
+  EXPECT_EQ(Worte::LektionsListe[0]->WortTeil, Parts("1|18|18"));
+  EXPECT_EQ(Worte::LektionsListe[0]->IstMitVorzeichen, 0);
+}
+
+TEST_F(WorteTest, LongListsAreThinnedToShortPlainWordsLast) {
+  MakeLesson("22|25|27|31|34|37|40");  // C D ES F G A H
+  struct Case {
+    int flagged, plain2, plain3, plain4, plain9;
+    size_t want;
+  };
+  const Case cases[] = {
+      {50, 20, 20, 10, 0, 100},   // exactly 100: nothing removed
+      {50, 20, 20, 11, 0, 81},    // 101: the two-letter plain words go
+      {50, 0, 30, 21, 0, 71},     // then the three-letter ones
+      {150, 0, 0, 0, 0, 150},     // all with accidentals: the thinning ends
+      {120, 5, 0, 0, 10, 120},    // plain words of any length go before
+  };
+  for (const Case& c : cases) {
+    Worte::GesamtListe.clear();
+    for (int i = 0; i < c.flagged; ++i) Worte::GesamtListe.push_back("Des");
+    for (int i = 0; i < c.plain2; ++i) Worte::GesamtListe.push_back("Ca");
+    for (int i = 0; i < c.plain3; ++i) Worte::GesamtListe.push_back("Cad");
+    for (int i = 0; i < c.plain4; ++i) Worte::GesamtListe.push_back("Cafe");
+    for (int i = 0; i < c.plain9; ++i) Worte::GesamtListe.push_back("Cafehagda");
+    Worte::NurGueltige();
+    EXPECT_EQ(Worte::LektionsListe.size(), c.want) << c.flagged << " flagged";
+    int flagged = 0;
+    for (auto& w : Worte::LektionsListe) flagged += w->IstMitVorzeichen;
+    EXPECT_EQ(flagged, c.flagged);
+  }
+}
+
+TEST_F(WorteTest, WordNotesAreHandedOutOneByOne) {
+  MakeLesson(kWhiteKeys);
+  Worte::GesamtListe = {"Acht"};
+  Worte::NurGueltige();
+  TaktPosition = 5;
+  EingabeWort = "XY";
+  EXPECT_EQ(Lektion::GetWortNote(), -1);
+  EXPECT_EQ(TaktPosition, 0);
+  EXPECT_EQ(EingabeWort, Text(""));
+  EXPECT_EQ(Lektion::AktWort, Text("37|22|40|95"));
+  ASSERT_TRUE(Worte::AktFrageWort);
+  EXPECT_EQ(Worte::AktFrageWort->EchtWort, Text("ACHT"));
+  for (int want : {37, 22, 40, 95, -1, -1, -1}) EXPECT_EQ(Lektion::GetWortNote(), want);
+  EXPECT_EQ(Lektion::WordDone, 99);
+}
+
+TEST_F(WorteTest, NoWordToSpellEndsQuietly) {
+  MakeLesson("22");
+  Worte::GesamtListe = {"Hugo"};
+  Worte::NurGueltige();
+  ASSERT_TRUE(Worte::LektionsListe.empty());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Lektion::GetWortNote(), -1);
+  EXPECT_FALSE(Worte::AktFrageWort);
+}
+
+TEST_F(WorteTest, TypingTheWord) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"letters", {65, 67, 72, 84}, "ACHT"},
+      {"backspace", {65, 67, 8, 72}, "AH"},
+      {"backspace on empty", {8, 8, 65}, "A"},
+      {"shift, ctrl, arrows, space add nothing", {16, 65, 17, 0x25, 0x26, 0x28, 32, 67, 97, 186, 0}, "AC"},
+      {"enter on a wrong word keeps it", {65, 66, 13}, "AB"},
+      {"enter before any word", {13, 65}, "A"},
+  };
+  for (const Case& c : cases) {
+    EingabeWort = Text();
+    for (int key : c.keys) WortEingabe(key);
+    EXPECT_EQ(EingabeWort, Text(c.want)) << c.name;
+  }
+}
