@@ -1,0 +1,177 @@
+#include "exercise/SpielFenster.h"
+
+#include <algorithm>
+
+#include "exercise/Lektion.h"
+#include "exercise/NotenLaenge.h"
+#include "exercise/RunState.h"
+#include "settings/IniClass.h"
+
+namespace SpielFenster {
+
+namespace {
+
+// The length of a note fed at bar position p: the second eighth of a pair
+// at an odd position, else a length the settings allow.
+int LaengeAn(int p, int code) {
+  if (p % 2 == 1) {
+    Lektion::VorherigeWarAchtel = 0;
+    TaktPosition = (p + 1) % 8;
+    return 1;
+  }
+  return ZufallNotenLaenge(code);
+}
+
+// One hand of a two-hand bar: notes until the bar is full. A length never
+// crosses the bar line, so eight notes fill it at most; the bound only
+// guards against a length of 0.
+void EineHand(std::vector<std::shared_ptr<Note>>& bar, int system) {
+  TaktPosition = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int p = TaktPosition;
+    const int limit = system == 2 && p % 2 == 0 ? SucheViolinMidi(bar, p) : 0;
+    const int code = Lektion::GetZufallnote(system, limit);
+    AktTaktPosition = p;
+    const int length = LaengeAn(p, code);
+    auto note = std::make_shared<Note>();
+    note->CreateMe(code, length, 0, Haupt.get(), p);
+    bar.push_back(note);
+    if (TaktPosition == 0) break;
+  }
+  TaktPosition = 0;
+}
+
+float AbstandFaktor(int eighths) {
+  switch (eighths) {
+    case 1: return 0.7f;
+    case 2: return 1.0f;
+    case 4: return 1.4f;
+    case 8: return 2.0f;
+    default: return 1.0f;
+  }
+}
+
+}  // namespace
+
+void CreateIt(int x, int y) {
+  Haupt = NotenFenster::CreateIt(x, y, 150, 300, 1.5f, 3, 0);
+  const Text user = IniClass::Lesen("", "Allgemein", "User");
+  // The settings file is the user's to edit: keep the credit sensible.
+  MausZeit = std::clamp(IniClass::Value("", user, "MausZeit"), 0, kMausZeitMax);
+}
+
+void Reset() {
+  if (!Haupt) return;
+  const auto& lesson = Lektion::AktLektion;
+  const int systems = lesson ? lesson->System : Haupt->Systeme;
+  const int key = lesson ? lesson->Tonart : Haupt->Tonart;
+  if (Methode == 1) {
+    Haupt = NotenFenster::CreateIt(50, 10, 150, 110, 1.5f, systems, key);
+  } else if (Methode == 2) {
+    Haupt = NotenFenster::CreateIt(10, 10, Arbeitsschritt == 1 ? 950 : 700, 70, 1.0f, systems, key);
+  } else if (Methode == 4) {
+    Haupt = NotenFenster::CreateIt(10, 10, 1000, 90, 1.0f, systems, key);
+    Haupt->MitGruen = 0;
+  }
+  Haupt->HeuteFirstX = lesson && lesson->EnthaeltVorZeichen() == 1 ? 300 : 50;
+  Haupt->ResetAll();
+  Lektion::WordDone = 0;
+  EingabeWort = Text();
+  Lektion::AktWort = Text();
+  // A miss left over from the last run must not make the next one free.
+  LetzterFehler = 0;
+}
+
+void Draw() {
+  if (Methode == 0 || !Haupt) return;
+  const int fast = Methode == 1 ? NotenFenster::SCHNELL : 0;
+  if (Arbeitsschritt == 1) {
+    Haupt->ScrollIt(NotenFenster::HINTEN, fast);
+  } else if (Arbeitsschritt == 2 || Arbeitsschritt == 3) {
+    if (Haupt->ScrollIt(NotenFenster::VORNE, fast) == 1) AddNeueZufallNoten();
+  }
+  Haupt->Draw();
+}
+
+void AddNeueZufallNoten() {
+  if (!Haupt || !Lektion::AktLektion) return;
+  if (Lektion::AktLektion->AlsZweiHand == 1) {
+    AddEinenGanzenTakt();
+    return;
+  }
+  int code;
+  if (Methode == 4) {
+    code = Lektion::GetWortNote();
+    if (code == 95 && Haupt->Systeme == 2) code = 195;
+  } else {
+    code = Lektion::GetZufallnote(0, 0);
+  }
+  if (code == -1) return;
+  const int p = TaktPosition;
+  AktTaktPosition = p;
+  const int length = LaengeAn(p, code);
+  Haupt->AddChromaNote(code, length, 1, 0);
+}
+
+void AddEinenGanzenTakt() {
+  std::vector<std::shared_ptr<Note>> bar;
+  Lektion::VorherigeWarAchtel = 0;
+  const int startX = static_cast<int>(Haupt->SchreibX + 30);
+  Lektion::ResetLektionsZufall();
+  Haupt->ResetVersetzungen();
+  EineHand(bar, 1);
+  Lektion::VorherigeWarAchtel = 0;
+  Lektion::ResetLektionsZufall();
+  EineHand(bar, 2);
+
+  std::vector<std::shared_ptr<Note>> byTime;
+  for (int pos = 0; pos < 8; ++pos)
+    for (const auto& n : bar)
+      if (n->TaktPos == pos) byTime.push_back(n);
+  if (byTime.empty()) return;
+
+  int x = startX;
+  for (size_t i = 0; i < byTime.size(); ++i) {
+    if (i > 0 && byTime[i]->TaktPos != byTime[i - 1]->TaktPos)
+      x = static_cast<int>(x + Haupt->NotenBreit * AbstandFaktor(byTime[i]->TaktPos - byTime[i - 1]->TaktPos));
+    byTime[i]->X = static_cast<float>(x);
+  }
+  const int rest = 8 - byTime.back()->TaktPos;
+  const float g = rest == 8 ? 2.0f : rest == 4 ? 1.4f : 1.0f;
+  Haupt->SchreibX = byTime.back()->X + Haupt->NotenBreit * g;
+  for (const auto& n : byTime) Haupt->AddMultiChroma(n);
+}
+
+int SucheViolinMidi(const std::vector<std::shared_ptr<Note>>& list, int p) {
+  int midi = 0;
+  for (const auto& n : list)
+    if (n->System == 0 && n->TaktPos <= p) midi = n->EchtMidi;
+  return midi;
+}
+
+void CheckMaus() {
+  if (!Haupt || MausLinks + MausRechts == 0 || Methode == 0) return;
+  const int dy = MausY - Haupt->FensterY;
+  const int dx = MausX - Haupt->FensterX;
+  const bool inStrip = dy >= 1 && dy <= 49 && dx > 0 && dx < Haupt->EchtFensterB;
+  if (inStrip || ZiehModus == 6) Drag();
+}
+
+void Drag() {
+  if (ZiehModus == 0) {
+    ZiehModus = 6;
+    DragX = MausX;
+    DragY = MausY;
+  } else if (ZiehModus == 6) {
+    Haupt->FensterX += MausX - DragX;
+    Haupt->FensterY += MausY - DragY;
+    DragX = MausX;
+    DragY = MausY;
+    if (Haupt->FensterX <= 9) Haupt->FensterX = 10;
+    if (Haupt->FensterY <= 9) Haupt->FensterY = 10;
+    if (Haupt->FensterX >= MainWindowWidth - 9) Haupt->FensterX = MainWindowWidth - 10;
+    if (Haupt->FensterY >= MainWindowHeight - 9) Haupt->FensterY = MainWindowHeight - 10;
+  }
+}
+
+}  // namespace SpielFenster
