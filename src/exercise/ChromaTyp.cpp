@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "exercise/RunState.h"
+#include "platform/locale/Locale.h"
 #include "settings/IniClass.h"
 
 std::array<ChromaTyp, 25> ChromaTyp::Chroma;
@@ -10,10 +11,6 @@ std::array<ChromaTyp, 25> ChromaTyp::Chroma;
 namespace {
 
 Text ListenIni() { return DatenPfad + "Listen.ini"; }
-
-// The localisation engine resolves {{tokens}}; until it is linked in here a
-// token is shown as it stands, as the engine itself does for an unknown one.
-Text Localized(const Text& text) { return text; }
 
 struct Split {
   bool gap = true;
@@ -111,5 +108,5 @@ Text ChromaTyp::Name(int code) {
 Text ChromaTyp::NameDerTonArt(int key) {
   static const int tonic[12] = {122, 124, 125, 127, 128, 131, 132, 134, 136, 137, 139, 140};
   int k = ((key % 12) + 12) % 12;
-  return Name(tonic[k]) + "-" + Localized("{{Major}}");
+  return Name(tonic[k]) + "-" + LocalizeString("{{Major}}");
 }

@@ -1,4 +1,5 @@
 #include "ExerciseFixture.h"
+#include "platform/locale/Locale.h"
 
 using ChromaTest = ExerciseTest;
 
@@ -86,4 +87,15 @@ TEST_F(ChromaTest, NameOfAMajorKey) {
   EXPECT_EQ(ChromaTyp::NameDerTonArt(1), Text("Db-{{Major}}"));
   OktavNotation = 2;
   EXPECT_EQ(ChromaTyp::NameDerTonArt(0), Text("C2-{{Major}}"));
+
+  WriteFile("data/test.lng", "[LanguageDefinition]\nLanguageId=Test\nMajor=Dur\n");
+  Language language = LoadLanguage(DatenPfad + "test.lng");
+  ASSERT_TRUE(language);
+  int mode = LocalizationMode();
+  SetLocalizationMode(LOCALIZATION_ON);
+  SetLocalizationLanguage(language);
+  OktavNotation = 0;
+  EXPECT_EQ(ChromaTyp::NameDerTonArt(7), Text("G-Dur"));
+  SetLocalizationLanguage(nullptr);
+  SetLocalizationMode(mode);
 }
