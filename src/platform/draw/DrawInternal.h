@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,35 +50,53 @@ struct GraphicsData {
   std::optional<QRect> appliedClip;
   bool clipKnown = false;
   qreal appliedOpacity = -1;
+  // The target's pixels while the painter is open; rectangles are filled
+  // here directly, which for large areas beats the painter's hand-off of
+  // spans to worker threads by far.
+  uint32_t* pixels = nullptr;
+  int stride = 0;  // pixels per line
 };
 
-// The painter of the selected target, ready with the current viewport and
-// alpha; null when there is nothing to draw on.
-QPainter* ActivePainter();
+// The target being drawn, its painter open and ready with the current
+// viewport and alpha; null when there is nothing to draw on.
+GraphicsData* ActiveTarget();
 DrawState* CurrentState();  // never null: without a target, a state of its own
+
+// The device pixels an upright item covers: each edge rounded on its own,
+// so that pieces drawn side by side meet without gap or overlap.
+QRect DeviceBox(const DrawState& s, float x, float y, const QRectF& local);
+// The same placement as a transform, for rotated or mirrored drawing.
+QTransform ItemTransform(const DrawState& s, float x, float y);
+
+// Fills device pixels with a colour at an alpha (premultiplied blending),
+// clipped to the target and, unless told otherwise, to the viewport.
+void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool clipToViewport);
+
+// Blends an image unscaled with its top left at a device pixel, under the
+// painter's viewport and alpha.
+void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image);
 
 struct ImageData {
   std::vector<QImage> frames;  // Format_ARGB32_Premultiplied
   int width = 0, height = 0;
 
-  // Tinted copies of frames, so that a colour other than white costs one
-  // pass per frame and colour rather than one per drawing.
-  struct Tinted {
+  // Ready-to-blend copies: part of a frame, tinted by a colour and scaled
+  // smoothly to a device size. The program draws the same items the same
+  // way frame after frame, so each costs one plain blend once it is ready.
+  // The least recently used copies are dropped first.
+  struct Ready {
     int frame;
     QRgb colour;
+    QRect source;
+    QSize size;
+    uint64_t lastUse;
     QImage image;
   };
-  std::vector<Tinted> tinted;
-  size_t nextTinted = 0;
-  const QImage& Frame(int frame, QRgb colour);
+  std::vector<Ready> ready;
+  const QImage& Prepare(int frame, QRgb colour, const QRect& source, const QSize& size);
 };
 
 // Decodes PNG bytes into a premultiplied ARGB image; null image on failure.
 QImage DecodePng(const std::string& bytes);
 // Every pixel's colour channels multiplied by the colour (alpha unchanged).
 QImage TintImage(const QImage& source, QRgb colour);
-
-// Draws a ready image (already tinted) for an item anchored at (x, y): the
-// source rectangle is stretched over the local rectangle, which the scale
-// and rotation shape, while the anchor only moves by the origin.
-void DrawTexture(const QImage& image, const QRectF& source, float x, float y, const QRectF& local);

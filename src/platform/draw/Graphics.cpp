@@ -1,4 +1,7 @@
 // Drawing targets, their state, frames (clear and flip) and reading back.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/draw/DrawInternal.h"
 
 namespace {
@@ -58,21 +61,16 @@ void SetClsColor(int red, int green, int blue) {
 }
 
 void Cls() {
-  QPainter* p = ActivePainter();
-  if (!p) return;
-  GraphicsData& g = *Current();
-  p->save();
-  p->setClipping(false);
-  p->setOpacity(1);
-  p->setCompositionMode(QPainter::CompositionMode_Source);
-  p->fillRect(g.target->rect(), QColor(g.state.clsRed, g.state.clsGreen, g.state.clsBlue));
-  p->restore();
+  GraphicsData* g = ActiveTarget();
+  if (!g) return;
+  FillBox(*g, g->target->rect(), qRgb(g->state.clsRed, g->state.clsGreen, g->state.clsBlue), 1, false);
 }
 
 void Flip(int) {
   Graphics& g = Current();
   if (!g) return;
   if (g->painter->isActive()) g->painter->end();
+  g->pixels = nullptr;
 }
 
 void SetColor(int red, int green, int blue) {
@@ -109,7 +107,7 @@ void SetTransform(float rotation, float scaleX, float scaleY) {
 
 void SetImageFont(const ImageFont& font) { CurrentState()->font = font; }
 
-QPainter* ActivePainter() {
+GraphicsData* ActiveTarget() {
   Graphics& current = Current();
   if (!current) return nullptr;
   GraphicsData& g = *current;
@@ -118,6 +116,9 @@ QPainter* ActivePainter() {
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;
+    // Taken after begin, which has made the buffer ours alone.
+    g.pixels = reinterpret_cast<uint32_t*>(g.target->bits());
+    g.stride = static_cast<int>(g.target->bytesPerLine() / 4);
   }
   // The viewport is applied only when it changed; one that covers the
   // whole target is no clip at all, which keeps Qt on its fastest paths.
@@ -135,7 +136,43 @@ QPainter* ActivePainter() {
     g.painter->setOpacity(g.state.alpha);
     g.appliedOpacity = g.state.alpha;
   }
-  return g.painter.get();
+  return &g;
+}
+
+void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool clipToViewport) {
+  QRect area = box & g.target->rect();
+  if (clipToViewport && g.state.viewport) area &= *g.state.viewport;
+  const uint32_t a = static_cast<uint32_t>(std::lround(alpha * 255));
+  if (area.isEmpty() || a == 0) return;
+  if (a == 255) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      std::fill_n(g.pixels + static_cast<ptrdiff_t>(y) * g.stride + area.left(), area.width(), colour | 0xFF000000u);
+    return;
+  }
+  // Source over with a premultiplied colour: d = c·a + d·(1 − a), two
+  // channels at a time.
+  const uint32_t source = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
+  const uint32_t keep = 255 - a;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    uint32_t* line = g.pixels + static_cast<ptrdiff_t>(y) * g.stride + area.left();
+    for (int x = 0; x < area.width(); ++x) {
+      uint32_t d = line[x];
+      uint32_t rb = (d & 0xFF00FFu) * keep;
+      uint32_t ag = ((d >> 8) & 0xFF00FFu) * keep;
+      rb = ((rb + ((rb >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+      ag = ((ag + ((ag >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u);
+      line[x] = source + (rb | ag);
+    }
+  }
+}
+
+void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
+  // Qt hands blends of 96 lines or more to worker threads; for items of
+  // this size waking them costs far more than the blend (about 100 µs
+  // against 5 for a note), so tall images go in bands below that.
+  constexpr int kBand = 64;
+  for (int y = 0; y < image.height(); y += kBand)
+    g.painter->drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
 }
 
 uint32_t ReadPixel(int x, int y) {

@@ -1,12 +1,19 @@
-// Images: loading (whole or cut into frames), sizes, tinted frame copies.
+// Images: loading (whole or cut into frames), sizes, ready-to-blend copies.
+#include <algorithm>
+
 #include "platform/draw/DrawInternal.h"
 #include "platform/stream/Stream.h"
 
 namespace {
 
-// A few colours per image are in use at a time (white, the note colours,
-// a grey); older tinted copies are replaced in turn.
-constexpr size_t kTintedPerImage = 8;
+// Enough for every frame of a sprite sheet in the two or three colours and
+// scales the program uses at a time.
+constexpr size_t kReadyPerImage = 64;
+
+uint64_t NextUse() {
+  static uint64_t clock = 0;
+  return ++clock;
+}
 
 QImage LoadPng(const Text& url) {
   auto bytes = LoadBytes(url);
@@ -30,19 +37,26 @@ QImage TintImage(const QImage& source, QRgb colour) {
   return out;
 }
 
-const QImage& ImageData::Frame(int frame, QRgb colour) {
-  if (colour == qRgb(255, 255, 255)) return frames[frame];
-  for (const Tinted& t : tinted)
-    if (t.frame == frame && t.colour == colour) return t.image;
-  Tinted fresh{frame, colour, TintImage(frames[frame], colour)};
-  if (tinted.size() < kTintedPerImage) {
-    tinted.push_back(std::move(fresh));
-    return tinted.back().image;
+const QImage& ImageData::Prepare(int frame, QRgb colour, const QRect& source, const QSize& size) {
+  const QImage& whole = frames[frame];
+  if (colour == qRgb(255, 255, 255) && source == whole.rect() && size == whole.size()) return whole;
+  for (Ready& r : ready)
+    if (r.frame == frame && r.colour == colour && r.source == source && r.size == size) {
+      r.lastUse = NextUse();
+      return r.image;
+    }
+  QImage image = whole.copy(source);
+  if (colour != qRgb(255, 255, 255)) image = TintImage(image, colour);
+  if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  Ready fresh{frame, colour, source, size, NextUse(), std::move(image)};
+  if (ready.size() < kReadyPerImage) {
+    ready.push_back(std::move(fresh));
+    return ready.back().image;
   }
-  size_t slot = nextTinted;
-  nextTinted = (nextTinted + 1) % kTintedPerImage;
-  tinted[slot] = std::move(fresh);
-  return tinted[slot].image;
+  auto oldest = std::min_element(ready.begin(), ready.end(),
+                                 [](const Ready& a, const Ready& b) { return a.lastUse < b.lastUse; });
+  *oldest = std::move(fresh);
+  return oldest->image;
 }
 
 Image LoadImage(const Text& url) {

@@ -49,6 +49,9 @@ std::u32string CodePoints(const Text& text) {
 // archive, so that nothing depends on the fonts of the machine.
 constexpr int kDefaultFontSize = 14;
 
+// Enough for every text of a frame in the colours it uses.
+constexpr size_t kLinesPerFont = 64;
+
 }  // namespace
 
 struct ImageFontData {
@@ -65,7 +68,19 @@ struct ImageFontData {
   int ascender = 0, lineHeight = 0;
   std::unordered_map<char32_t, Glyph> glyphs;
 
+  // Lines already composed in a colour: the frame draws the same texts
+  // again and again. The least recently used are dropped first.
+  struct Line {
+    std::u16string text;
+    QRgb colour;
+    QPoint offset;  // of the ink's box from the line's top left
+    uint64_t lastUse;
+    QImage image;   // empty for a line without ink
+  };
+  std::vector<Line> lines;
+
   const Glyph& GlyphOf(char32_t c);
+  const Line& Compose(const Text& text, QRgb colour);
 };
 
 const Glyph& ImageFontData::GlyphOf(char32_t c) {
@@ -141,25 +156,23 @@ int TextHeight(const Text&) {
   return font ? font->lineHeight : 0;
 }
 
-void DrawText(const Text& text, float x, float y) {
-  ImageFontData* font = CurrentFont();
-  if (!font || text.Empty() || !ActivePainter()) return;
+const ImageFontData::Line& ImageFontData::Compose(const Text& text, QRgb colour) {
+  static uint64_t clock = 0;
+  for (Line& line : lines)
+    if (line.colour == colour && line.text == text.Units()) {
+      line.lastUse = ++clock;
+      return line;
+    }
 
-  // Lay out the glyphs on one line whose top is y, then find the box of
-  // their ink (glyphs may reach left of their pen or past their advance).
-  std::u32string codes = CodePoints(text);
+  // Lay out the glyphs on one line, then find the box of their ink (glyphs
+  // may reach left of their pen or past their advance).
   std::vector<std::pair<const Glyph*, int>> placed;  // glyph, left edge of its bitmap
-  placed.reserve(codes.size());
   int pen = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
-  bool ink = false;
-  for (char32_t c : codes) {
-    const Glyph& g = font->GlyphOf(c);
+  for (char32_t c : CodePoints(text)) {
+    const Glyph& g = GlyphOf(c);
     if (g.width > 0 && g.height > 0) {
-      int left = pen + g.left, top = font->ascender - g.top;
-      if (!ink) {
-        minX = left, maxX = left + g.width, minY = top, maxY = top + g.height;
-        ink = true;
-      }
+      int left = pen + g.left, top = ascender - g.top;
+      if (placed.empty()) minX = left, maxX = left + g.width, minY = top, maxY = top + g.height;
       minX = std::min(minX, left);
       maxX = std::max(maxX, left + g.width);
       minY = std::min(minY, top);
@@ -168,28 +181,59 @@ void DrawText(const Text& text, float x, float y) {
     }
     pen += g.advance;
   }
-  if (!ink) return;
 
-  int width = maxX - minX, height = maxY - minY;
-  std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
-  for (const auto& [g, left] : placed) {
-    int ox = left - minX, oy = font->ascender - g->top - minY;
-    for (int row = 0; row < g->height; ++row) {
-      uint8_t* dst = &mask[static_cast<size_t>(oy + row) * width + ox];
-      const uint8_t* src = &g->coverage[static_cast<size_t>(row) * g->width];
-      for (int col = 0; col < g->width; ++col) dst[col] = std::max(dst[col], src[col]);
+  Line made{text.Units(), colour, QPoint(minX, minY), ++clock, QImage()};
+  if (!placed.empty()) {
+    int width = maxX - minX, height = maxY - minY;
+    std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
+    for (const auto& [g, left] : placed) {
+      int ox = left - minX, oy = ascender - g->top - minY;
+      for (int row = 0; row < g->height; ++row) {
+        uint8_t* dst = &mask[static_cast<size_t>(oy + row) * width + ox];
+        const uint8_t* src = &g->coverage[static_cast<size_t>(row) * g->width];
+        for (int col = 0; col < g->width; ++col) dst[col] = std::max(dst[col], src[col]);
+      }
+    }
+    made.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    const uint32_t red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
+    for (int row = 0; row < height; ++row) {
+      auto* out = reinterpret_cast<QRgb*>(made.image.scanLine(row));
+      const uint8_t* in = &mask[static_cast<size_t>(row) * width];
+      for (int col = 0; col < width; ++col) {
+        uint32_t a = in[col];
+        out[col] = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
+      }
     }
   }
 
-  const DrawState& s = *CurrentState();
-  QImage line(width, height, QImage::Format_ARGB32_Premultiplied);
-  for (int row = 0; row < height; ++row) {
-    auto* out = reinterpret_cast<QRgb*>(line.scanLine(row));
-    const uint8_t* in = &mask[static_cast<size_t>(row) * width];
-    for (int col = 0; col < width; ++col) {
-      uint32_t a = in[col];
-      out[col] = qRgba((s.red * a + 127) / 255, (s.green * a + 127) / 255, (s.blue * a + 127) / 255, a);
-    }
+  if (lines.size() < kLinesPerFont) {
+    lines.push_back(std::move(made));
+    return lines.back();
   }
-  DrawTexture(line, QRectF(line.rect()), x, y, QRectF(minX, minY, width, height));
+  auto oldest = std::min_element(lines.begin(), lines.end(),
+                                 [](const Line& a, const Line& b) { return a.lastUse < b.lastUse; });
+  *oldest = std::move(made);
+  return *oldest;
+}
+
+void DrawText(const Text& text, float x, float y) {
+  ImageFontData* font = CurrentFont();
+  if (!font || text.Empty()) return;
+  GraphicsData* g = ActiveTarget();
+  if (!g) return;
+  const DrawState& s = g->state;
+  const ImageFontData::Line& line = font->Compose(text, s.Colour());
+  if (line.image.isNull()) return;
+  QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
+  if (!s.Upright()) {
+    g->painter->setTransform(ItemTransform(s, x, y));
+    g->painter->drawImage(local, line.image);
+    g->painter->resetTransform();
+    return;
+  }
+  QRect box = DeviceBox(s, x, y, local);
+  if (box.size() == line.image.size())
+    BlendImage(*g, box.topLeft(), line.image);
+  else
+    g->painter->drawImage(QRectF(box), line.image);  // scaled: smooth filtering
 }

@@ -1,19 +1,47 @@
 // Rectangles, ovals, lines and images on the selected target.
 #include <QPen>
-#include <QTransform>
+#include <cmath>
 
 #include "platform/draw/DrawInternal.h"
 
 namespace {
 
-// Where a local rectangle of an item anchored at (x, y) lands on an upright
-// target: the anchor moves by the origin only, the rectangle is scaled.
-QRectF DeviceRect(const DrawState& s, float x, float y, const QRectF& local) {
-  return QRectF(s.originX + x + local.x() * s.scaleX, s.originY + y + local.y() * s.scaleY,
-                local.width() * s.scaleX, local.height() * s.scaleY);
+int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+QColor FillColour(const DrawState& s) { return QColor(s.red, s.green, s.blue); }
+
+// The source rectangle in whole pixels, within the frame.
+QRect SourceRect(const QImage& frame, float sx, float sy, float sw, float sh) {
+  return QRect(Round(sx), Round(sy), Round(sw), Round(sh)) & frame.rect();
 }
 
-// The same placement as a transform, for rotated or mirrored drawing.
+void DrawFramePart(ImageData& image, int frame, const QRect& source, float x, float y, float width, float height) {
+  GraphicsData* g = ActiveTarget();
+  if (!g || source.isEmpty()) return;
+  const DrawState& s = g->state;
+  QRectF local(0, 0, width, height);
+  if (s.Upright()) {
+    QRect box = DeviceBox(s, x, y, local);
+    if (box.isEmpty()) return;
+    BlendImage(*g, box.topLeft(), image.Prepare(frame, s.Colour(), source, box.size()));
+    return;
+  }
+  const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
+  g->painter->setTransform(ItemTransform(s, x, y));
+  g->painter->drawImage(local, tinted, QRectF(tinted.rect()));
+  g->painter->resetTransform();
+}
+
+}  // namespace
+
+QRect DeviceBox(const DrawState& s, float x, float y, const QRectF& local) {
+  double left = s.originX + x + local.x() * s.scaleX, top = s.originY + y + local.y() * s.scaleY;
+  double right = left + local.width() * s.scaleX, bottom = top + local.height() * s.scaleY;
+  int l = Round(std::min(left, right)), r = Round(std::max(left, right));
+  int t = Round(std::min(top, bottom)), b = Round(std::max(top, bottom));
+  return QRect(l, t, r - l, b - t);
+}
+
 QTransform ItemTransform(const DrawState& s, float x, float y) {
   QTransform t;
   t.translate(s.originX + x, s.originY + y);
@@ -22,64 +50,39 @@ QTransform ItemTransform(const DrawState& s, float x, float y) {
   return t;
 }
 
-QColor FillColour(const DrawState& s) { return QColor(s.red, s.green, s.blue); }
-
-}  // namespace
-
-void DrawTexture(const QImage& image, const QRectF& source, float x, float y, const QRectF& local) {
-  QPainter* p = ActivePainter();
-  if (!p) return;
-  const DrawState& s = *CurrentState();
-  if (!s.Upright()) {
-    p->setTransform(ItemTransform(s, x, y));
-    p->drawImage(local, image, source);
-    p->resetTransform();
-    return;
-  }
-  QRectF target = DeviceRect(s, x, y, local);
-  if (target.size() == source.size())
-    p->drawImage(target.topLeft(), image, source);  // unscaled: a plain blend, no filtering
-  else
-    p->drawImage(target, image, source);
-}
-
 void DrawRect(float x, float y, float width, float height) {
-  QPainter* p = ActivePainter();
-  if (!p) return;
-  const DrawState& s = *CurrentState();
+  GraphicsData* g = ActiveTarget();
+  if (!g) return;
+  const DrawState& s = g->state;
   QRectF local(0, 0, width, height);
   if (s.Upright()) {
-    p->fillRect(DeviceRect(s, x, y, local).normalized(), FillColour(s));
+    FillBox(*g, DeviceBox(s, x, y, local), s.Colour(), s.alpha, true);
     return;
   }
-  p->setTransform(ItemTransform(s, x, y));
-  p->fillRect(local.normalized(), FillColour(s));
-  p->resetTransform();
+  g->painter->setTransform(ItemTransform(s, x, y));
+  g->painter->fillRect(local.normalized(), FillColour(s));
+  g->painter->resetTransform();
 }
 
 void DrawOval(float x, float y, float width, float height) {
-  QPainter* p = ActivePainter();
-  if (!p) return;
-  const DrawState& s = *CurrentState();
+  GraphicsData* g = ActiveTarget();
+  if (!g) return;
+  const DrawState& s = g->state;
+  QPainter* p = g->painter.get();
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);
   p->setBrush(FillColour(s));
-  QRectF local(0, 0, width, height);
-  if (s.Upright()) {
-    p->drawEllipse(DeviceRect(s, x, y, local).normalized());
-  } else {
-    p->setTransform(ItemTransform(s, x, y));
-    p->drawEllipse(local.normalized());
-    p->resetTransform();
-  }
+  p->setTransform(ItemTransform(s, x, y));
+  p->drawEllipse(QRectF(0, 0, width, height).normalized());
+  p->resetTransform();
   p->setBrush(Qt::NoBrush);
   p->setRenderHint(QPainter::Antialiasing, false);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-  QPainter* p = ActivePainter();
-  if (!p) return;
-  const DrawState& s = *CurrentState();
+  GraphicsData* g = ActiveTarget();
+  if (!g) return;
+  const DrawState& s = g->state;
   // The line starts at its first point; its extent is a size, so it is
   // rotated and scaled like one. The pen stays one pixel wide.
   QPointF start(s.originX + x1, s.originY + y1);
@@ -87,22 +90,18 @@ void DrawLine(float x1, float y1, float x2, float y2) {
   shape.rotate(s.rotation);
   shape.scale(s.scaleX, s.scaleY);
   QPointF end = start + shape.map(QPointF(x2 - x1, y2 - y1));
-  p->setPen(QPen(FillColour(s), 0));
-  p->drawLine(start, end);
-  p->setPen(Qt::NoPen);
+  g->painter->setPen(QPen(FillColour(s), 0));
+  g->painter->drawLine(start, end);
+  g->painter->setPen(Qt::NoPen);
 }
 
 void DrawImage(const Image& image, float x, float y, int frame) {
   if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
-  if (!ActivePainter()) return;
-  const QImage& source = image->Frame(frame, CurrentState()->Colour());
-  DrawTexture(source, QRectF(source.rect()), x, y, QRectF(0, 0, image->width, image->height));
+  DrawFramePart(*image, frame, image->frames[frame].rect(), x, y, image->width, image->height);
 }
 
 void DrawSubImageRect(const Image& image, float x, float y, float width, float height, float sx, float sy,
                       float sw, float sh, int frame) {
   if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
-  if (!ActivePainter()) return;
-  const QImage& source = image->Frame(frame, CurrentState()->Colour());
-  DrawTexture(source, QRectF(sx, sy, sw, sh), x, y, QRectF(0, 0, width, height));
+  DrawFramePart(*image, frame, SourceRect(image->frames[frame], sx, sy, sw, sh), x, y, width, height);
 }

@@ -1,0 +1,96 @@
+// One frame of the main canvas at the main window's size (1120 × 700):
+// clear, 60 sprite frames at scale 1.5, 20 rectangles, 10 texts in an
+// 80-pixel font, 5 sets of staff lines, flip.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/draw/Draw.h"
+#include "platform/stream/Stream.h"
+
+namespace {
+
+constexpr int kWidth = 1120, kHeight = 700;
+
+// The note sheet of the archive; without it, a sheet of the same layout
+// drawn here (18 frames of 60 × 140).
+Image NoteSheet() {
+  RegisterEmbeddedArchive();
+  if (Image sheet = LoadAnimImage(Text(kArchivePrefix) + "Noten.png", 60, 140, 0, 18)) return sheet;
+  Graphics g = CreateOffscreenGraphics(18 * 60, 140);
+  SetGraphics(g);
+  SetClsColor(255, 255, 255);
+  Cls();
+  SetColor(0, 0, 0);
+  for (int i = 0; i < 18; ++i) {
+    DrawOval(i * 60 + 10, 90, 26, 20);
+    DrawRect(i * 60 + 33, 20, 3, 80);
+  }
+  Flip(0);
+  auto path = std::filesystem::temp_directory_path() / "tv-bench-notes.png";
+  SaveGraphicsPng(Text(path.string()));
+  SetGraphics(nullptr);
+  Image sheet = LoadAnimImage(Text(path.string()), 60, 140, 0, 18);
+  std::filesystem::remove(path);
+  return sheet;
+}
+
+ImageFont BigFont() {
+  if (ImageFont f = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 80, SMOOTHFONT)) return f;
+  return LoadImageFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 80, SMOOTHFONT);
+}
+
+void DrawFrame(const Image& notes, const ImageFont& font) {
+  SetAlpha(1);
+  SetColor(255, 255, 255);
+  SetScale(1, 1);
+  SetClsColor(44, 55, 88);
+  SetViewport(0, 0, 9999, 9999);
+  Cls();
+
+  SetColor(255, 245, 235);
+  for (int i = 0; i < 20; ++i) {
+    SetAlpha(i % 4 == 0 ? 0.8f : 1.0f);
+    DrawRect(20 + (i % 5) * 210, 20 + (i / 5) * 160, 180 + i, 120);
+  }
+
+  SetAlpha(1);
+  SetColor(1, 1, 1);
+  for (int set = 0; set < 5; ++set)
+    for (int line = 0; line < 5; ++line) {
+      float y = 60 + set * 120 + line * 15;
+      DrawLine(30, y, 1090, y);
+    }
+
+  SetScale(1.5f, 1.5f);
+  for (int i = 0; i < 60; ++i) {
+    SetAlpha(i % 3 == 0 ? 0.45f : 1.0f);
+    SetColor(i % 2 ? 1 : 55, i % 2 ? 1 : 55, i % 2 ? 1 : 55);
+    DrawImage(notes, 30.0f + (i % 12) * 88.5f, 10.0f + (i / 12) * 130.25f, i % 18);
+  }
+
+  SetScale(1, 1);
+  SetAlpha(1);
+  SetImageFont(font);
+  SetColor(255, 255, 255);
+  const char* names[] = {"C4", "D#4", "Eb5", "F2", "G", "A#3", "H1", "Cb", "8", "12"};
+  for (int i = 0; i < 10; ++i) DrawText(names[i], 40 + i * 105, 560);
+  Flip(0);
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  Image notes = NoteSheet();
+  ImageFont font = BigFont();
+  if (!notes || !font) {
+    state.SkipWithError("no note sheet or font");
+    return;
+  }
+  Graphics target = CreateOffscreenGraphics(kWidth, kHeight);
+  SetGraphics(target);
+  DrawFrame(notes, font);  // warm the tint and glyph caches
+  for (auto _ : state) DrawFrame(notes, font);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
