@@ -1,0 +1,186 @@
+// The canvas gadget: shows the back buffer the drawing layer presents and
+// reports mouse and keys; and the mouse reporting it shares with
+// mouse-sensitive panels.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <stdexcept>
+
+#include "platform/gui/CanvasBackend.h"
+#include "platform/gui/GadgetData.h"
+
+namespace {
+
+int ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return MOUSE_LEFT;
+    case Qt::RightButton: return MOUSE_RIGHT;
+    case Qt::MiddleButton: return MOUSE_MIDDLE;
+    default: return 0;
+  }
+}
+
+// Turns the widget's mouse events into queued events of the gadget.
+// Returns true when the event was one of them.
+bool ReportMouse(GadgetData* g, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      int b = ButtonOf(e->button());
+      if (b == 0) return true;
+      g->heldButtons |= 1 << b;
+      QPoint p = e->position().toPoint();
+      QueueEvent(MakeEvent(EVENT_MOUSEDOWN, g, b, Modifiers(e->modifiers()), p.x(), p.y()));
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      int b = ButtonOf(e->button());
+      if (b == 0 || !(g->heldButtons & (1 << b))) return true;  // its release was already reported
+      g->heldButtons &= ~(1 << b);
+      QPoint p = e->position().toPoint();
+      QueueEvent(MakeEvent(EVENT_MOUSEUP, g, b, Modifiers(e->modifiers()), p.x(), p.y()));
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      QPoint p = e->position().toPoint();
+      QueueEvent(MakeEvent(EVENT_MOUSEMOVE, g, 0, Modifiers(e->modifiers()), p.x(), p.y()));
+      return true;
+    }
+    case QEvent::Wheel: {
+      auto* e = static_cast<QWheelEvent*>(event);
+      QPoint p = e->position().toPoint();
+      QueueEvent(MakeEvent(EVENT_MOUSEWHEEL, g, e->angleDelta().y() / 120, Modifiers(e->modifiers()), p.x(), p.y()));
+      return true;
+    }
+    case QEvent::Enter:
+      QueueEvent(MakeEvent(EVENT_MOUSEENTER, g));
+      return true;
+    case QEvent::Leave:
+      QueueEvent(MakeEvent(EVENT_MOUSELEAVE, g));
+      return true;
+    default:
+      return false;
+  }
+}
+
+class MouseReporter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    GadgetData* g = GadgetOf(watched);
+    if (!g || !(g->sensitivity & SENSITIZE_MOUSE)) return false;
+    return ReportMouse(g, event);
+  }
+};
+
+class CanvasWidget : public ClientWidget {
+ public:
+  explicit CanvasWidget(QWidget* parent) : ClientWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (GadgetData* g = GadgetOf(this); g && ReportMouse(g, event)) {
+      if (event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
+      return true;
+    }
+    return ClientWidget::event(event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    GadgetData* g = GadgetOf(this);
+    QPainter painter(this);
+    if (!g || g->front.isNull()) {
+      painter.fillRect(rect(), Qt::black);
+    } else {
+      painter.drawImage(0, 0, g->front);
+    }
+    if (!g) return;
+    // A paint the program did not cause asks it to draw again.
+    if (!g->presentPending && !g_grabbing) QueueEvent(MakeEvent(EVENT_GADGETPAINT, g));
+    g->presentPending = false;
+  }
+
+  void keyPressEvent(QKeyEvent* e) override { Key(e, true); }
+  void keyReleaseEvent(QKeyEvent* e) override { Key(e, false); }
+  bool focusNextPrevChild(bool) override { return false; }  // the canvas keeps Tab
+
+ private:
+  void Key(QKeyEvent* e, bool down) {
+    GadgetData* g = GadgetOf(this);
+    if (!g) return;
+    int vk = VirtualKey(e->key());
+    int mods = Modifiers(e->modifiers());
+    if (!down) {
+      if (!e->isAutoRepeat()) QueueEvent(MakeEvent(EVENT_KEYUP, g, vk, mods));
+      return;
+    }
+    if (!FilterKeyPress(g, vk, e->text(), mods)) return;
+    QueueEvent(MakeEvent(e->isAutoRepeat() ? EVENT_KEYREPEAT : EVENT_KEYDOWN, g, vk, mods));
+    for (QChar c : e->text())
+      if (c.unicode() >= 32 || c.unicode() == 13 || c.unicode() == 8)
+        QueueEvent(MakeEvent(EVENT_KEYCHAR, g, c.unicode(), mods));
+  }
+};
+
+GadgetData* CanvasData(const Gadget& canvas) {
+  return canvas && canvas->cls == GADGET_CANVAS && canvas->widget ? canvas.get() : nullptr;
+}
+
+}  // namespace
+
+void InstallMouseReporter(QWidget* widget) {
+  static MouseReporter* reporter = new MouseReporter;
+  widget->setMouseTracking(true);
+  widget->installEventFilter(reporter);
+}
+
+void ReleaseHeldButtons(GadgetData* g) {
+  if (!g || !g->heldButtons) return;
+  QPoint p = g->widget ? g->widget->mapFromGlobal(QCursor::pos()) : QPoint();
+  for (int b = MOUSE_LEFT; b <= MOUSE_MIDDLE; ++b) {
+    if (g->heldButtons & (1 << b)) QueueEvent(MakeEvent(EVENT_MOUSEUP, g, b, 0, p.x(), p.y()));
+  }
+  g->heldButtons = 0;
+}
+
+Gadget CreateCanvas(int x, int y, int w, int h, const Gadget& group, int style) {
+  EnsureGuiApplication();
+  auto* widget = new CanvasWidget(ClientOf(group));
+  Gadget g = NewChild(GADGET_CANVAS, style, group, widget, x, y, w, h);
+  g->sensitivity = SENSITIZE_MOUSE;
+  return g;
+}
+
+QImage* CanvasBackBuffer(const Gadget& canvas) {
+  GadgetData* g = CanvasData(canvas);
+  if (!g) return nullptr;
+  QSize size = g->widget->size().expandedTo(QSize(1, 1));
+  if (g->back.size() != size) {
+    g->back = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    g->back.fill(Qt::black);
+  }
+  return &g->back;
+}
+
+void CanvasPresent(const Gadget& canvas) {
+  GadgetData* g = CanvasData(canvas);
+  if (!g) return;
+  g->front = g->back;  // shared until the next frame writes into the back buffer
+  if (g->widget->isVisible()) {
+    g->presentPending = true;
+    g->widget->update();
+  }
+}
+
+std::shared_ptr<void>& CanvasDrawState(const Gadget& canvas) {
+  if (!canvas || canvas->cls != GADGET_CANVAS) throw std::invalid_argument("CanvasDrawState: not a canvas");
+  return canvas->drawState;
+}

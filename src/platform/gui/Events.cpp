@@ -1,0 +1,117 @@
+// The one event queue of the program, the blocking wait and the timers.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <deque>
+
+#include "platform/gui/GadgetData.h"
+#include "platform/gui/GuiBackend.h"
+
+namespace {
+
+std::deque<Event> g_queue;
+Event g_current;
+
+// Events that replace an equal one (same id and source) waiting last in
+// the queue, so that they never pile up behind a slow handler.
+bool Mergeable(int id) {
+  return id == EVENT_TIMERTICK || id == EVENT_MOUSEMOVE || id == EVENT_WINDOWMOVE || id == EVENT_WINDOWSIZE;
+}
+
+int TakeNext() {
+  g_current = g_queue.front();
+  g_queue.pop_front();
+  return g_current.id;
+}
+
+}  // namespace
+
+void QueueEvent(const Event& event) {
+  if (!g_queue.empty() && Mergeable(event.id) && g_queue.back().id == event.id &&
+      g_queue.back().source == event.source) {
+    g_queue.back() = event;
+    return;
+  }
+  g_queue.push_back(event);
+}
+
+Event MakeEvent(int id, GadgetData* source, int data, int mods, int x, int y) {
+  Event e;
+  e.id = id;
+  e.source = source ? source->Self() : nullptr;
+  e.data = data;
+  e.mods = mods;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
+void PostGadgetEvent(int id, const Gadget& source, int data, const Text& extra) {
+  Event e = MakeEvent(id, source.get(), data);
+  e.extra = extra;
+  QueueEvent(e);
+}
+
+int WaitEvent() {
+  EnsureGuiApplication();
+  while (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  return TakeNext();
+}
+
+int PollEvent() {
+  EnsureGuiApplication();
+  if (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (g_queue.empty()) {
+    g_current = Event();
+    return 0;
+  }
+  return TakeNext();
+}
+
+int EventID() { return g_current.id; }
+Gadget EventSource() { return g_current.source; }
+int EventData() { return g_current.data; }
+int EventX() { return g_current.x; }
+int EventY() { return g_current.y; }
+int EventMods() { return g_current.mods; }
+Text EventText() { return g_current.extra; }
+const Event& CurrentEvent() { return g_current; }
+
+Event CreateEvent(int id, const Gadget& source, int data, int mods, int x, int y, const Text& extra) {
+  Event e;
+  e.id = id;
+  e.source = source;
+  e.data = data;
+  e.mods = mods;
+  e.x = x;
+  e.y = y;
+  e.extra = extra;
+  return e;
+}
+
+void EmitEvent(const Event& event) { QueueEvent(event); }
+
+void WaitSystem() {
+  EnsureGuiApplication();
+  // The timer bounds the wait when Qt has nothing to do.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(10);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+Gadget CreateTimer(double hz) {
+  EnsureGuiApplication();
+  auto g = std::make_shared<GadgetData>();
+  g->cls = GADGET_TIMER;
+  auto* timer = new QTimer;
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(hz > 0 ? static_cast<int>(1000.0 / hz + 0.5) : 1000);
+  GadgetData* raw = g.get();
+  QObject::connect(timer, &QTimer::timeout, [raw] { QueueEvent(MakeEvent(EVENT_TIMERTICK, raw, ++raw->ticks)); });
+  g->timer = timer;
+  timer->start();
+  TopGadgets().push_back(g);
+  return g;
+}

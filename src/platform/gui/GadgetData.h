@@ -1,0 +1,192 @@
+// Inside the GUI layer: what a gadget handle holds and the helpers the
+// layer's files share. Platform code only (includes Qt).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/gui/Gui.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+
+struct GuiFontData {
+  QFont font;
+};
+
+struct PixmapData {
+  QPixmap pixmap;
+};
+
+struct GadgetItem {
+  Text source;  // as given (may hold tokens)
+  bool bound = false;
+  Text extra;
+  bool disabled = false;
+};
+
+struct GadgetData : std::enable_shared_from_this<GadgetData> {
+  int cls = -1;
+  int style = 0;
+  QPointer<QWidget> widget;  // the gadget's own widget
+  QPointer<QWidget> client;  // where child gadgets go (windows, panels, canvases)
+  std::weak_ptr<GadgetData> group;
+  std::vector<Gadget> kids;  // a group keeps its gadgets alive
+
+  // Text as given and whether it follows the language.
+  Text source;
+  bool bound = false;
+
+  // Layout: the edges and the reference rectangle in the group at the
+  // time the shape was set, with the group's client size then.
+  int edges[4] = {0, 0, 0, 0};
+  bool hasLayout = false;
+  QRect refRect;
+  QSize refGroupSize;
+
+  // Windows.
+  bool enabled = true;       // our own flag: X11 knows no modality
+  QPointer<QMenuBar> menuBar;
+  QPointer<QWidget> statusBar;
+  QPointer<QToolBar> toolBar;
+  Gadget menuRoot;           // WindowMenu
+  QPointer<QWidget> defaultButton;
+  QRect lastReported;        // geometry last reported or set by code
+
+  // Menus.
+  QPointer<QAction> action;
+  QPointer<QMenu> menu;
+  int tag = 0;
+  bool checked = false;
+
+  // Items.
+  std::vector<GadgetItem> items;
+
+  // Sliders.
+  int minValue = 0;
+  int maxValue = 100;
+  int value = 0;
+
+  // Canvases and mouse-sensitive panels.
+  QImage back;
+  QImage front;
+  bool presentPending = false;
+  std::shared_ptr<void> drawState;
+  int heldButtons = 0;       // bit (1 << button)
+  int sensitivity = 0;
+  Pixmap pixmap;
+  int pixmapFlags = PANELPIXMAP_CENTER;
+
+  // Filters.
+  GadgetFilter filter;
+  void* filterContext = nullptr;
+
+  // Timers.
+  QPointer<QTimer> timer;
+  int ticks = 0;
+
+  Gadget Self() { return weak_from_this().lock(); }
+};
+
+// ---- Shared helpers ----------------------------------------------------
+QString ToQ(const Text& text);
+Text FromQ(const QString& text);
+
+// Creates the QApplication when none exists yet.
+void EnsureGuiApplication();
+
+// The gadget a widget belongs to (walking up to the nearest one); null for
+// none.
+GadgetData* GadgetOf(const QObject* object);
+// The window gadget holding the widget.
+GadgetData* WindowOf(const QWidget* widget);
+GadgetData* WindowOf(GadgetData* gadget);
+// Marks the widget as the gadget's.
+void Attach(GadgetData* gadget, QWidget* widget);
+
+// Makes a gadget of the class inside the group, places it and keeps it.
+Gadget NewChild(int cls, int style, const Gadget& group, QWidget* widget, int x, int y, int w, int h);
+QWidget* ClientOf(const Gadget& group);
+
+// Queues an event for the program (merging equal consecutive ticks,
+// moves and sizes).
+void QueueEvent(const Event& event);
+Event MakeEvent(int id, GadgetData* source, int data = 0, int mods = 0, int x = 0, int y = 0);
+
+// Text shown for a gadget's or item's source text.
+Text Shown(const Text& source, bool bound);
+// Whether texts given at creation are bound now.
+bool BindAtCreation();
+// Applies a gadget's current text to its widget.
+void ApplyText(GadgetData* gadget);
+// Applies an item's current text to its widget.
+void ApplyItemText(GadgetData* gadget, int index);
+// Relabels every bound gadget, menu and item after a language switch.
+void RelabelAll();
+
+// Windows live until freed: the registry of top-level gadgets.
+std::vector<Gadget>& TopGadgets();
+
+// Focus bookkeeping.
+void NoteFocus(GadgetData* gadget);
+void NoteWindowActivated(GadgetData* window);
+// Drops the focus when it lies in the window (the window was hidden).
+void ForgetFocusIn(GadgetData* window);
+
+// Mouse reporting of canvases and sensitive panels.
+void InstallMouseReporter(QWidget* widget);
+void ReleaseHeldButtons(GadgetData* gadget);
+void ReleaseAllHeldButtons();
+
+// Keys.
+int VirtualKey(int qtKey);
+int Modifiers(Qt::KeyboardModifiers modifiers);
+// Runs the gadget's filter on a key press; false when it swallowed it.
+bool FilterKeyPress(GadgetData* gadget, int vk, const QString& text, int mods);
+
+// Layout of a group's children after its client area changed size.
+void ApplyLayouts(GadgetData* group);
+// Child geometry helpers that know about window frames.
+void PlaceChild(GadgetData* gadget, int x, int y, int w, int h);
+
+// Windows: shape as GadgetX/Y/Width/Height read it and as set by code.
+QRect WindowShape(GadgetData* window);
+void SetWindowShape(GadgetData* window, int x, int y, int w, int h);
+
+// Puts a tool bar into the window above the client area.
+void AddWindowToolBar(GadgetData* window, QToolBar* bar);
+
+// A plain widget whose children follow their layouts when it changes size.
+class ClientWidget : public QWidget {
+ public:
+  explicit ClientWidget(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// Gadget texts with "&" shown as they are in buttons and menus.
+QString Unmnemonic(const QString& text);
+// Label texts: CR, LF and CR LF become one new line.
+QString LabelText(const QString& text);
+
+// True while the layer itself changes a value, so no event is raised.
+extern int g_codeChange;
+struct CodeChange {
+  CodeChange() { ++g_codeChange; }
+  ~CodeChange() { --g_codeChange; }
+};
+
+// True while a gadget is rendered for a picture.
+extern bool g_grabbing;

@@ -1,0 +1,258 @@
+// The application object, the registry of gadgets, focus bookkeeping and
+// the one application-wide filter that enforces disabled windows.
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QVariant>
+
+#include "platform/gui/GadgetData.h"
+#include "platform/gui/GuiBackend.h"
+#include "platform/locale/Locale.h"
+
+int g_codeChange = 0;
+bool g_grabbing = false;
+
+namespace {
+
+const char* const kGadgetProperty = "tvGadget";
+
+std::weak_ptr<GadgetData> g_focus;
+bool g_appActive = false;
+
+bool IsInputEvent(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sees every event of the application before its receiver.
+class Hub : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+      if (GadgetData* g = GadgetOf(watched); g && watched->isWidgetType()) NoteFocus(g);
+      return false;
+    }
+    if (!IsInputEvent(type) || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    GadgetData* window = WindowOf(widget);
+    if (type == QEvent::MouseButtonRelease) ReleaseForeignHolds(widget, static_cast<QMouseEvent*>(event));
+    if (window && !window->enabled) return true;  // a disabled window takes no input at all
+    if (type == QEvent::MouseButtonPress && window) {
+      // The click moves the focus into its window before any action of
+      // the clicked gadget is routed.
+      GadgetData* g = GadgetOf(widget);
+      NoteFocus(g ? g : window);
+      if (window->widget && !window->widget->isActiveWindow()) window->widget->activateWindow();
+    }
+    return false;
+  }
+
+ private:
+  // A button released over another widget than the one that saw it go
+  // down still ends the hold there.
+  static void ReleaseForeignHolds(QWidget* receiver, QMouseEvent* event);
+};
+
+Hub* g_hub = nullptr;
+
+void ForEachGadget(const Gadget& g, const std::function<void(GadgetData*)>& f) {
+  if (!g) return;
+  f(g.get());
+  for (const Gadget& kid : std::vector<Gadget>(g->kids)) ForEachGadget(kid, f);
+  if (g->menuRoot) ForEachGadget(g->menuRoot, f);
+}
+
+}  // namespace
+
+void Hub::ReleaseForeignHolds(QWidget* receiver, QMouseEvent* event) {
+  int button = event->button() == Qt::LeftButton    ? MOUSE_LEFT
+               : event->button() == Qt::RightButton ? MOUSE_RIGHT
+               : event->button() == Qt::MiddleButton ? MOUSE_MIDDLE
+                                                     : 0;
+  if (button == 0) return;
+  for (const Gadget& top : std::vector<Gadget>(TopGadgets())) {
+    ForEachGadget(top, [&](GadgetData* g) {
+      if (!(g->heldButtons & (1 << button)) || !g->widget || g->widget == receiver) return;
+      g->heldButtons &= ~(1 << button);
+      QPoint p = g->widget->mapFromGlobal(event->globalPosition().toPoint());
+      QueueEvent(MakeEvent(EVENT_MOUSEUP, g, button, Modifiers(event->modifiers()), p.x(), p.y()));
+    });
+  }
+}
+
+QString ToQ(const Text& text) { return QString::fromStdU16String(text.Units()); }
+Text FromQ(const QString& text) { return Text(text.toStdU16String()); }
+
+void EnsureGuiApplication() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "TavrinoVasto";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  if (!g_hub) {
+    g_hub = new Hub;
+    qApp->installEventFilter(g_hub);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, g_hub, [](Qt::ApplicationState state) {
+      g_appActive = state == Qt::ApplicationActive;
+      if (!g_appActive) ReleaseAllHeldButtons();
+    });
+    g_appActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    AddLanguageListener(RelabelAll);
+  }
+}
+
+std::vector<Gadget>& TopGadgets() {
+  static std::vector<Gadget> tops;
+  return tops;
+}
+
+void Attach(GadgetData* gadget, QWidget* widget) {
+  widget->setProperty(kGadgetProperty, QVariant::fromValue(reinterpret_cast<quintptr>(gadget)));
+}
+
+GadgetData* GadgetOf(const QObject* object) {
+  for (; object; object = object->parent()) {
+    QVariant v = object->property(kGadgetProperty);
+    if (v.isValid()) return reinterpret_cast<GadgetData*>(v.value<quintptr>());
+  }
+  return nullptr;
+}
+
+GadgetData* WindowOf(const QWidget* widget) {
+  for (const QObject* o = widget; o; o = o->parent()) {
+    GadgetData* g = GadgetOf(o);
+    if (!g) return nullptr;
+    if (g->cls == GADGET_WINDOW) return g;
+    if (!g->widget) return nullptr;
+    o = g->widget;  // continue above the gadget's own widget
+  }
+  return nullptr;
+}
+
+GadgetData* WindowOf(GadgetData* gadget) {
+  while (gadget && gadget->cls != GADGET_WINDOW) {
+    Gadget group = gadget->group.lock();
+    gadget = group.get();
+  }
+  return gadget;
+}
+
+QWidget* ClientOf(const Gadget& group) {
+  if (!group) return nullptr;
+  return group->client ? group->client.data() : group->widget.data();
+}
+
+Gadget NewChild(int cls, int style, const Gadget& group, QWidget* widget, int x, int y, int w, int h) {
+  auto g = std::make_shared<GadgetData>();
+  g->cls = cls;
+  g->style = style;
+  g->widget = widget;
+  g->group = group;
+  Attach(g.get(), widget);
+  if (group) {
+    if (widget->parentWidget() != ClientOf(group)) widget->setParent(ClientOf(group));
+    group->kids.push_back(g);
+  }
+  PlaceChild(g.get(), x, y, w, h);
+  widget->show();
+  return g;
+}
+
+void NoteFocus(GadgetData* gadget) {
+  if (!gadget) return;
+  g_focus = gadget->weak_from_this();
+}
+
+void NoteWindowActivated(GadgetData* window) {
+  g_appActive = true;
+  QWidget* fw = window->widget ? window->widget->focusWidget() : nullptr;
+  GadgetData* g = fw ? GadgetOf(fw) : nullptr;
+  NoteFocus(g && WindowOf(g) == window ? g : window);
+}
+
+Gadget ActiveGadget() {
+  if (!g_appActive) return nullptr;
+  Gadget g = g_focus.lock();
+  if (!g || !g->widget) return nullptr;
+  GadgetData* window = WindowOf(g.get());
+  if (!window || !window->widget || !window->widget->isVisible()) return nullptr;
+  return g;
+}
+
+void ActivateGadget(const Gadget& gadget) {
+  if (!gadget || !gadget->widget) return;
+  GadgetData* window = WindowOf(gadget.get());
+  if (window && window->widget) {
+    if (QGuiApplication::platformName() != "offscreen") window->widget->raise();  // nothing to stack there
+    window->widget->activateWindow();
+  }
+  if (gadget->cls != GADGET_WINDOW) gadget->widget->setFocus(Qt::OtherFocusReason);
+  g_appActive = true;
+  NoteFocus(gadget.get());
+}
+
+void ForgetFocusIn(GadgetData* window) {
+  Gadget g = g_focus.lock();
+  if (g && WindowOf(g.get()) == window) g_focus.reset();
+}
+
+void ReleaseAllHeldButtons() {
+  for (const Gadget& top : std::vector<Gadget>(TopGadgets()))
+    ForEachGadget(top, [](GadgetData* g) { ReleaseHeldButtons(g); });
+}
+
+void RelabelAll() {
+  for (const Gadget& top : std::vector<Gadget>(TopGadgets())) {
+    ForEachGadget(top, [](GadgetData* g) {
+      if (g->bound) ApplyText(g);
+      for (size_t i = 0; i < g->items.size(); ++i)
+        if (g->items[i].bound) ApplyItemText(g, static_cast<int>(i));
+    });
+  }
+}
+
+bool BindAtCreation() { return LocalizationMode() & LOCALIZATION_OVERRIDE; }
+
+Text Shown(const Text& source, bool bound) { return bound ? LocalizeString(source) : source; }
+
+void LocalizeGadget(const Gadget& gadget, const Text& text) {
+  if (!gadget) return;
+  gadget->source = text;
+  gadget->bound = true;
+  ApplyText(gadget.get());
+}
+
+QString Unmnemonic(const QString& text) {
+  QString out = text;
+  return out.replace("&", "&&");
+}
+
+QString LabelText(const QString& text) {
+  QString out = text;
+  out.replace("\r\n", "\n");
+  out.replace('\r', '\n');
+  return out;
+}

@@ -1,0 +1,255 @@
+// Windows: frame styles, bars, client area, closing, sizing and moving.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/gui/GadgetData.h"
+
+namespace {
+
+int BarHeight(QWidget* bar) { return bar && !bar->isHidden() ? bar->height() : 0; }
+
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(GadgetData* gadget, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), g_(gadget) {}
+
+  int TopBars() const { return BarHeight(g_->menuBar) + BarHeight(g_->toolBar); }
+  int BottomBars() const { return BarHeight(g_->statusBar); }
+
+  void LayoutBars() {
+    int w = width();
+    int y = 0;
+    if (g_->menuBar) {
+      g_->menuBar->setGeometry(0, y, w, g_->menuBar->height());
+      y += BarHeight(g_->menuBar);
+    }
+    if (g_->toolBar) {
+      g_->toolBar->setGeometry(0, y, w, g_->toolBar->height());
+      y += BarHeight(g_->toolBar);
+    }
+    int bottom = BottomBars();
+    if (g_->statusBar) g_->statusBar->setGeometry(0, height() - bottom, w, bottom);
+    if (g_->client) g_->client->setGeometry(0, y, w, std::max(0, height() - y - bottom));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    LayoutBars();
+    Report();
+  }
+  void moveEvent(QMoveEvent*) override { Report(); }
+
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();  // the program decides, through its event loop
+    if (g_->enabled) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, g_));
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    auto* ok = qobject_cast<QPushButton*>(g_->defaultButton.data());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ok && ok->isVisible() &&
+        ok->isEnabled()) {
+      ok->click();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::ActivationChange) {
+      if (isActiveWindow()) {
+        NoteWindowActivated(g_);
+        QueueEvent(MakeEvent(EVENT_WINDOWACTIVATE, g_));
+      } else {
+        ReleaseAllHeldButtons();
+      }
+    }
+    QWidget::changeEvent(event);
+  }
+
+ private:
+  // Reports a move or size the user made; sizes and positions the program
+  // set itself are known and raise nothing.
+  void Report() {
+    if (!isVisible()) return;
+    QRect now = WindowShape(g_);
+    QRect& last = g_->lastReported;
+    if (now.size() != last.size()) {
+      last.setSize(now.size());
+      QueueEvent(MakeEvent(EVENT_WINDOWSIZE, g_, 0, 0, now.width(), now.height()));
+    }
+    if (now.topLeft() != last.topLeft()) {
+      last.moveTopLeft(now.topLeft());
+      QueueEvent(MakeEvent(EVENT_WINDOWMOVE, g_, 0, 0, now.x(), now.y()));
+    }
+  }
+
+  GadgetData* g_;
+};
+
+WindowWidget* W(GadgetData* window) { return static_cast<WindowWidget*>(window->widget.data()); }
+
+QMargins FrameMargins(QWidget* w) {
+  QRect frame = w->frameGeometry();
+  QRect inner = w->geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                  frame.bottom() - inner.bottom());
+}
+
+int MenuBarHeight() {
+  QMenuBar probe;
+  probe.addMenu("X");
+  return probe.sizeHint().height();
+}
+
+QRect ScreenRect() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void ClientWidget::resizeEvent(QResizeEvent*) { ApplyLayouts(GadgetOf(this)); }
+
+QRect WindowShape(GadgetData* window) {
+  auto* w = W(window);
+  if (!w) return {};
+  if (window->style & WINDOW_CLIENTCOORDS) {
+    QSize client = window->client ? window->client->size() : w->size();
+    return QRect(w->pos(), client);
+  }
+  return QRect(w->pos(), w->frameGeometry().size());
+}
+
+void SetWindowShape(GadgetData* window, int x, int y, int w, int h) {
+  auto* widget = W(window);
+  if (!widget) return;
+  QSize size;
+  if (window->style & WINDOW_CLIENTCOORDS) {
+    size = QSize(w, h + widget->TopBars() + widget->BottomBars());
+  } else {
+    QMargins m = FrameMargins(widget);
+    size = QSize(w - m.left() - m.right(), h - m.top() - m.bottom());
+  }
+  size = size.expandedTo(QSize(1, 1));
+  window->lastReported = QRect(x, y, w, h);
+  if (window->style & WINDOW_RESIZABLE) {
+    widget->resize(size);
+  } else {
+    widget->setFixedSize(size);
+  }
+  widget->move(x, y);
+  widget->LayoutBars();
+  window->lastReported = WindowShape(window);
+}
+
+Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& parent, int style) {
+  EnsureGuiApplication();
+  auto g = std::make_shared<GadgetData>();
+  g->cls = GADGET_WINDOW;
+  g->style = style;
+  g->group = parent;
+  g->source = text;
+  g->bound = BindAtCreation();
+
+  Qt::WindowFlags flags = Qt::Window;
+  const int framed = WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_STATUS | WINDOW_TOOL;
+  if (style & framed) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (style & WINDOW_TOOL) flags |= Qt::Tool;
+    if (style & WINDOW_RESIZABLE) flags |= Qt::WindowMinMaxButtonsHint;
+  } else {
+    flags |= Qt::FramelessWindowHint;
+  }
+  QWidget* parentWidget = parent && parent->cls == GADGET_WINDOW ? parent->widget.data() : nullptr;
+  auto* widget = new WindowWidget(g.get(), parentWidget, flags);
+  g->widget = widget;
+  Attach(g.get(), widget);
+
+  if (style & WINDOW_MENU) {
+    auto* bar = new QMenuBar(widget);
+    bar->setNativeMenuBar(false);
+    bar->setFixedHeight(MenuBarHeight());
+    g->menuBar = bar;
+    auto root = std::make_shared<GadgetData>();
+    root->cls = GADGET_MENUITEM;
+    root->group = g;
+    root->widget = bar;
+    Attach(root.get(), bar);
+    g->menuRoot = root;
+  }
+  if (style & WINDOW_STATUS) {
+    auto* status = new QStatusBar(widget);
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(status->sizeHint().height());
+    g->statusBar = status;
+  }
+  auto* client = new ClientWidget(widget);
+  g->client = client;
+  Attach(g.get(), client);
+  ApplyText(g.get());
+
+  if (style & WINDOW_CENTER) {
+    QRect around = parentWidget ? parentWidget->frameGeometry() : ScreenRect();
+    QSize outer(w, h);
+    if (style & WINDOW_CLIENTCOORDS) outer.rheight() += widget->TopBars() + widget->BottomBars();
+    x = around.x() + (around.width() - outer.width()) / 2;
+    y = around.y() + (around.height() - outer.height()) / 2;
+  }
+  SetWindowShape(g.get(), x, y, w, h);
+  TopGadgets().push_back(g);
+  if (!(style & WINDOW_HIDDEN)) ShowGadget(g);
+  return g;
+}
+
+Gadget Desktop() {
+  EnsureGuiApplication();
+  static Gadget desktop = [] {
+    auto g = std::make_shared<GadgetData>();
+    g->cls = GADGET_DESKTOP;
+    return g;
+  }();
+  return desktop;
+}
+
+Gadget WindowMenu(const Gadget& window) { return window ? window->menuRoot : nullptr; }
+
+void UpdateWindowMenu(const Gadget& window) {
+  if (window && window->menuBar) window->menuBar->update();
+}
+
+int ClientWidth(const Gadget& gadget) {
+  if (!gadget) return 0;
+  if (gadget->cls == GADGET_DESKTOP) return ScreenRect().width();
+  QWidget* c = ClientOf(gadget);
+  return c ? c->width() : 0;
+}
+
+int ClientHeight(const Gadget& gadget) {
+  if (!gadget) return 0;
+  if (gadget->cls == GADGET_DESKTOP) return ScreenRect().height();
+  QWidget* c = ClientOf(gadget);
+  return c ? c->height() : 0;
+}
+
+// The tool bar goes between the menu bar and the client area; the
+// window grows so that its client size stays.
+void AddWindowToolBar(GadgetData* window, QToolBar* bar) {
+  auto* widget = W(window);
+  QRect shape = WindowShape(window);
+  bool client = window->style & WINDOW_CLIENTCOORDS;
+  int oldTop = widget->TopBars();
+  window->toolBar = bar;
+  bar->setFixedHeight(bar->sizeHint().height());
+  bar->show();
+  if (client) {
+    SetWindowShape(window, shape.x(), shape.y(), shape.width(), shape.height());
+  } else {
+    SetWindowShape(window, shape.x(), shape.y(), shape.width(), shape.height() + widget->TopBars() - oldTop);
+  }
+}
