@@ -1,0 +1,157 @@
+// The MIDI input and output over the system's MIDI service: a JACK server on
+// its dummy driver in the tests (started by tests/run-all.sh), ALSA where a
+// sound card exists. The test's own keyboard and sink are virtual ports.
+#include <RtMidi.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "MidiFixture.h"
+#include "midi/TMusiker.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Same service order as the program, so both meet on one service.
+template <typename Client, typename... Args>
+std::unique_ptr<Client> MakeClient(Args... args) {
+  for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
+    try {
+      return std::make_unique<Client>(api, args...);
+    } catch (const RtMidiError&) {
+    }
+  }
+  return nullptr;
+}
+
+class RealMidiTest : public MidiTest {
+ protected:
+  void SetUp() override {
+    MidiTest::SetUp();
+    MIDI::CreateClient = CreateMidiClient;
+  }
+
+  // The full name under which the program lists a port of ours.
+  static Text Find(Text (*list)(int), const char* part) {
+    for (int i = 0; i <= 10; ++i)
+      if (list(i).Contains(part)) return list(i);
+    return Text();
+  }
+
+  template <typename Ready>
+  static bool WaitFor(Ready ready) {
+    for (auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+      if (ready()) return true;
+      std::this_thread::sleep_for(1ms);
+    }
+    return false;
+  }
+};
+
+const char* const kServerHint = " (is the JACK server of tests/run-all.sh running?)";
+
+TEST_F(RealMidiTest, InputTakesNoteOnsFromAKeyboardAndNoClockTraffic) {
+  auto keyboard = MakeClient<RtMidiOut>("Tavrino Test Keyboard");
+  ASSERT_TRUE(keyboard);
+  keyboard->openVirtualPort("keys");
+  MIDI::StartUp();
+  const Text name = Find(MIDI::ListInDevices, "Tavrino Test Keyboard");
+  ASSERT_FALSE(name.Empty()) << "the keyboard port is not listed" << kServerHint;
+  Setting("MidiInDevice", name);
+  MIDI::Receive();
+  ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
+
+  auto send = [&](Bytes bytes) { keyboard->sendMessage(&bytes); };
+  send({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+  for (int i = 0; i < 30; ++i) send({0xF8});
+  send({0xFE});
+  send({0x90, 60, 100});
+  send({0x90, 60, 0});
+  int polls = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    ++polls;
+    MIDI::Receive();
+    return MIDI::IsAnyMessage() >= 2;
+  })) << "the note-ons did not arrive";
+  // Clock and sensing never got into the queue to starve the notes.
+  ASSERT_EQ(MIDI::IsAnyMessage(), 2);
+  auto on = MIDI::GetNextMessage(9);
+  ASSERT_TRUE(on);
+  EXPECT_EQ((std::vector<int>{on->Typ, on->Kanal, on->Note, on->Volume}), (std::vector<int>{9, 0, 60, 100}));
+  auto off = MIDI::GetNextMessage(9);
+  ASSERT_TRUE(off);
+  EXPECT_EQ((std::vector<int>{off->Typ, off->Note, off->Volume}), (std::vector<int>{9, 60, 0}));
+  EXPECT_TRUE(NotifiedTexts().empty());
+}
+
+TEST_F(RealMidiTest, OutputSendsProgramChangeAndEchoesToASecondPort) {
+  auto sink = MakeClient<RtMidiIn>("Tavrino Test Sink", 100u);
+  ASSERT_TRUE(sink);
+  sink->openVirtualPort("sink");
+  MIDI::StartUp();
+  const Text name = Find(MIDI::ListOutDevices, "Tavrino Test Sink");
+  ASSERT_FALSE(name.Empty()) << "the sink port is not listed" << kServerHint;
+  Setting("MidiOutDevice", name);
+  Setting("SignalOut", "1");
+  Setting("MidiKanal", "2");
+  Setting("MidiInstrument", "5");
+
+  SoundTyp::StartUp();
+  ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
+  now = 1000;
+  SoundTyp::AddSound(now, 67, 2, 80, 500, 0, nullptr, 1.0f);  // an answer's echo
+  TMusiker::MidiOutKanal = 2;
+  TMusiker::PlayAkkord(24, 28, 31, 0, 0, -1, 0);                 // bass 48 on channel 2, arpeggio on 1
+  TMusiker::MidiOutKanal = 1;
+  for (int t : {1001, 1251, 1502}) {
+    now = t;
+    SoundTyp::CheckListe();
+  }
+
+  std::vector<Bytes> got;
+  WaitFor([&] {
+    Bytes m;
+    while (sink->getMessage(&m), !m.empty()) got.push_back(m);
+    return got.size() >= 9;
+  });
+  const std::vector<Bytes> expected{
+      {0xC1, 5},                                      // two bytes: the instrument stays 5
+      {0x91, 67, 80}, {0x91, 48, 80}, {0x90, 60, 50},  // at 1001
+      {0x90, 64, 80}, {0x90, 60, 0},                   // at 1251
+      {0x90, 67, 80}, {0x91, 67, 0},  {0x90, 64, 0},   // at 1502
+  };
+  EXPECT_EQ(got, expected);
+  // At exit the notes still sounding get their note-offs.
+  SoundTyp::ResetListe(0, 1);
+  got.clear();
+  WaitFor([&] {
+    Bytes m;
+    while (sink->getMessage(&m), !m.empty()) got.push_back(m);
+    return got.size() >= 2;
+  });
+  EXPECT_EQ(got, (std::vector<Bytes>{{0x91, 48, 0}, {0x90, 67, 0}}));
+}
+
+TEST_F(RealMidiTest, NoMidiServiceStartsWithoutMidi) {
+  if (std::filesystem::exists("/dev/snd/seq")) GTEST_SKIP() << "ALSA answers on this machine";
+  const char* server = std::getenv("JACK_DEFAULT_SERVER");
+  const std::string saved = server ? server : "";
+  setenv("JACK_DEFAULT_SERVER", "tavrino-no-such-server", 1);
+  EXPECT_NO_THROW(MIDI::StartUp());
+  EXPECT_LE(MIDI::InStarted, MIDI::NO_PORT);
+  EXPECT_LE(MIDI::OutStarted, MIDI::NO_PORT);
+  EXPECT_EQ(MIDI::ListInDevices(0), "");
+  EXPECT_EQ(MIDI::ListOutDevices(0), "");
+  MIDI::SendNote(1, 60, 100);
+  MIDI::Receive();
+  EXPECT_NO_THROW(MIDI::StartUp());
+  EXPECT_EQ(MIDI::IsAnyMessage(), 0);
+  EXPECT_TRUE(NotifiedTexts().empty());
+  MIDI::Close();
+  if (server) setenv("JACK_DEFAULT_SERVER", saved.c_str(), 1);
+  else unsetenv("JACK_DEFAULT_SERVER");
+}
+
+}  // namespace
