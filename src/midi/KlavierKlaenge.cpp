@@ -1,21 +1,17 @@
-#include "midi/SoundTyp.h"
-#include "platform/stream/Stream.h"
+#include <vector>
 
-int LadeKlavierKlaenge(const Text& datenPfad, const Text& benutzerPfad, const Text& prefix,
-                       int first) {
+#include "midi/SoundTyp.h"
+
+int LadeKlavierKlaenge(const Text& datenPfad, const Text& prefix, int first) {
   SoundTyp::SoundNrOffset = 24;
   SoundTyp::AnzahlSounds = 65;
   SoundTyp::SoundRamStart = 0;
   SoundTyp::DrumRamStart = 65;
   SoundTyp::DrumNrOffset = 99;
-  const Text folder = benutzerPfad + "tempSounds";
-  if (FileType(folder) != FileKind::Dir) CreateDir(folder);
-  const Text temp = folder + "/temp.ogg";
-  for (int j = 0; j <= SoundTyp::AnzahlSounds; ++j) {
-    // A sample that cannot be copied stays silent rather than taking the
-    // previous one's sound left in the temporary file.
-    const bool copied = CopyFile(datenPfad + prefix + Text::FromInt(first + j) + ".ogg", temp);
-    SoundTyp::mmAudio[j] = copied ? LoadSound(temp, 0) : nullptr;
-  }
+  std::vector<Text> urls;
+  for (int j = 0; j <= SoundTyp::AnzahlSounds; ++j) urls.push_back(datenPfad + prefix + Text::FromInt(first + j) + ".ogg");
+  // Decoded side by side; a file that is missing or broken leaves its slot silent.
+  const std::vector<Sound> sounds = LoadSounds(urls);
+  for (size_t j = 0; j < sounds.size(); ++j) SoundTyp::mmAudio[j] = sounds[j];
   return 0;
 }

@@ -59,7 +59,6 @@ class SoundTyp {
 int AddPlainSound(int zeit, int ton, int kanal, int volume, int lang, int message);
 
 // Fills the sample table with the piano samples of MIDI notes first to
-// first + 65: each is copied from datenPfad + prefix + note + ".ogg" to
-// benutzerPfad + "tempSounds/temp.ogg" and loaded from there.
-int LadeKlavierKlaenge(const Text& datenPfad, const Text& benutzerPfad, const Text& prefix,
-                       int first);
+// first + 65, read from datenPfad + prefix + note + ".ogg" (the archive:
+// datenPfad "ZIP::Incbin::DATEN.ZIP//", prefix "Piano/Acoustic Grand Piano").
+int LadeKlavierKlaenge(const Text& datenPfad, const Text& prefix, int first);

@@ -43,7 +43,7 @@ class SampleSoundTest : public MidiTest {
   }
 
   static void LoadSamples() {
-    LadeKlavierKlaenge(kArchivePrefix, ApiClass::AppPfad(), "Piano/Acoustic Grand Piano", 24);
+    LadeKlavierKlaenge(kArchivePrefix, "Piano/Acoustic Grand Piano", 24);
   }
 
   // Records what the timer ticks play for a second after the echo of one
@@ -68,12 +68,11 @@ TEST_F(SampleSoundTest, LoaderFillsTheSlotsFromTheArchive) {
   LoadSamples();
   EXPECT_TRUE(SoundTyp::mmAudio[57 - 24]);
   EXPECT_TRUE(SoundTyp::mmAudio[69 - 24]);
-  // Missing files leave their slots silent, not holding the sample before.
+  // Missing files leave their slots silent.
   EXPECT_FALSE(SoundTyp::mmAudio[58 - 24]);
   EXPECT_FALSE(SoundTyp::mmAudio[70 - 24]);
   EXPECT_EQ(SoundTyp::SoundNrOffset, 24);
   EXPECT_EQ(SoundTyp::DrumRamStart, 65);
-  EXPECT_EQ(FileType(ApiClass::AppPfad() + "tempSounds"), FileKind::Dir);
 }
 
 TEST_F(SampleSoundTest, AnswerPlaysTheSampleOfItsPitchAndFadesIt) {
