@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "exercise/ChromaTyp.h"
+#include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
 #include "exercise/Transposer.h"
 #include "platform/sys/Console.h"
 
@@ -117,6 +119,20 @@ void Lektion::SetAktLektion(const std::shared_ptr<Lektion>& lesson) {
   AktLektion = lesson;
   lesson->FindExtrema();
   ResetLektionsZufall();
+  // The exercise staff takes the lesson's clef system and key.
+  if (SpielFenster::Haupt) SpielFenster::Haupt->ChangeWindow(0, 0, 0, lesson->System, lesson->Tonart);
+}
+
+void Lektion::SendeAlle() {
+  if (!SpielFenster::Haupt) return;
+  TaktPosition = 2;
+  AktTaktPosition = 2;
+  for (int k = 0; k < Anzahl; ++k) {
+    SpielFenster::Haupt->AddChromaNote(Chroma[k], 2, 1, 1);
+    TaktPosition = 2;
+    AktTaktPosition = 2;
+  }
+  TaktPosition = 0;
 }
 
 void Lektion::FindExtrema() {

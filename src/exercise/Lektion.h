@@ -56,6 +56,8 @@ class Lektion {
   static void AddHistory(int code);
   void NotenFeldAusString(const Text& notes, int system);
   static void SetAktLektion(const std::shared_ptr<Lektion>& lesson);
+  // Learn and see: every lesson note as a quarter on the exercise staff.
+  void SendeAlle();
   int IstInLektion(int midi, int code, int mode) const;
   int ChromaAusLektion(int midi) const;
   int ChromaAusModulo(int slot) const;

@@ -5,6 +5,7 @@
 #include "exercise/ChromaTyp.h"
 #include "exercise/ClockAndDice.h"
 #include "exercise/Lektion.h"
+#include "exercise/NotenFenster.h"
 #include "exercise/RunState.h"
 #include "platform/sys/Console.h"
 
@@ -112,5 +113,7 @@ int Lektion::GetZufallnote(int system, int limit) {
     VorherigeWarSystem = ChromaSystem(c);
   }
   AddHistory(c);
+  // High treble notes reach up into the headline: it makes way.
+  if (c >= 69 && c <= 89) NotenFenster::HeadLine = Text();
   return c;
 }

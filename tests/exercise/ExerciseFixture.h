@@ -17,6 +17,7 @@
 #include "exercise/ClockAndDice.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
 #include "exercise/Transposer.h"
 #include "exercise/Worte.h"
 #include "settings/ApiClass.h"
@@ -54,6 +55,8 @@ class ExerciseTest : public ::testing::Test {
     Worte::GesamtListe.clear();
     Worte::LektionsListe.clear();
     Worte::AktFrageWort.reset();
+    SpielFenster::Haupt.reset();
+    NotenFenster::HeadLine = Text();
     now_ = 0;
     ExerciseClock = [this] { return now_; };
     generator_.seed(12345);
@@ -70,6 +73,7 @@ class ExerciseTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    SpielFenster::Haupt.reset();
     ExerciseClock = [] { return 0; };
     ExerciseRand = [](int lo, int) { return lo; };
   }

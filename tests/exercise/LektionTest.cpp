@@ -199,6 +199,24 @@ TEST_F(LektionTest, TwoHandLessonSwitchesOnlyAChosenMethod) {
   EXPECT_EQ(Methode, 2);
 }
 
+TEST_F(LektionTest, ExerciseStaffTakesTheLessonsClefsAndKey) {
+  SpielFenster::Haupt = NotenFenster::CreateIt(10, 10, 700, 70, 1.0f, 1, 0);
+  WriteLessons("[Lesen 1]\nNoten=22|25|28\nSystem=?\nTonart=7\n");
+  LadeLektion(1, 3);
+  EXPECT_EQ(SpielFenster::Haupt->Systeme, 3);
+  EXPECT_EQ(SpielFenster::Haupt->Tonart, 7);
+}
+
+TEST_F(LektionTest, LearnAndSeeWritesEveryNoteAsAQuarter) {
+  SpielFenster::Haupt = NotenFenster::CreateIt(10, 10, 950, 70, 1.0f, 1, 0);
+  auto l = MakeLesson("22|25|28|31");
+  TaktPosition = 5;
+  l->SendeAlle();
+  ASSERT_EQ(SpielFenster::Haupt->Liste.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(SpielFenster::Haupt->Liste[k]->ChromaEcht, l->Chroma[k]);
+  EXPECT_EQ(TaktPosition, 0);
+}
+
 TEST_F(LektionTest, MembershipTests) {
   auto l = MakeLesson("43|25");
   EXPECT_EQ(l->IstInLektion(0, 1, 1), 1);   // C of another octave, by slot

@@ -119,6 +119,17 @@ TEST_F(ZufallTest, DrawsNeverRepeatAndFollowTheClef) {
   for (int i = 0; i < 50; ++i) EXPECT_GE(Lektion::GetZufallnote(2, 0), 100);
 }
 
+TEST_F(ZufallTest, HighTrebleNotesClearTheHeadline) {
+  MakeLesson("70|72");
+  NotenFenster::HeadLine = "Practice";
+  Lektion::GetZufallnote(0, 0);
+  EXPECT_EQ(NotenFenster::HeadLine, Text(""));
+  MakeLesson("22|25|90");
+  NotenFenster::HeadLine = "Practice";
+  for (int i = 0; i < 30; ++i) Lektion::GetZufallnote(0, 0);
+  EXPECT_EQ(NotenFenster::HeadLine, Text("Practice"));
+}
+
 TEST_F(ZufallTest, ShortMemoryKeepsTheLastTwoOrThreeAway) {
   MakeLesson("22|25|28|31|34|37", 5);
   std::vector<int> seen;
