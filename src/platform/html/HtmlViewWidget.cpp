@@ -1,0 +1,121 @@
+#include "platform/html/HtmlViewWidget.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include "platform/html/Html.h"
+
+namespace {
+int load_time_limit_ms = 10000;
+
+QString ToQ(const Text& t) { return QString::fromStdU16String(t.Units()); }
+Text FromQ(const QString& s) { return Text(s.toStdU16String()); }
+
+// Chromium refuses to start its sandbox as root; the engine reads its
+// flags once, when the first view is made.
+void AllowRunningAsRoot() {
+  if (geteuid() != 0) return;
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (flags.contains("--no-sandbox")) return;
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+}
+
+class Page : public QWebEnginePage {
+ public:
+  Page(QWebEngineProfile* profile, QObject* parent, int style, std::function<void(const Text&)>* onLink)
+      : QWebEnginePage(profile, parent), style_(style), on_link_(onLink) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    if (type == NavigationTypeLinkClicked && (style_ & HTMLVIEW_NONAVIGATE)) {
+      if (*on_link_) (*on_link_)(FromQ(url.toString()));
+      return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+  }
+  // A link that asks for a new window opens in this view.
+  QWebEnginePage* createWindow(WebWindowType) override { return this; }
+
+ private:
+  int style_;
+  std::function<void(const Text&)>* on_link_;
+};
+
+QUrl ToUrl(const Text& pathOrUrl) {
+  QString s = ToQ(pathOrUrl);
+  if (s.startsWith('/')) return QUrl::fromLocalFile(s);
+  QUrl url(s);
+  return url.scheme().size() > 1 ? url : QUrl::fromLocalFile(s);  // "C:" is no scheme
+}
+
+QWebEngineProfile* Profile() {
+  // One profile for every view, kept in memory: no cache, so a rewritten
+  // file is always read again.
+  static QWebEngineProfile* profile = [] {
+    auto* p = new QWebEngineProfile(qApp);
+    p->setHttpCacheType(QWebEngineProfile::NoCache);
+    p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    return p;
+  }();
+  return profile;
+}
+}  // namespace
+
+void HtmlViewWidget::SetLoadTimeLimit(int ms) { load_time_limit_ms = ms; }
+
+HtmlViewWidget::HtmlViewWidget(QWidget* parent, int style, std::function<void(const Text&)> onLink)
+    : QWidget(parent), style_(style), on_link_(std::move(onLink)) {}
+
+void HtmlViewWidget::EnsureEngine() {
+  if (engine_) return;
+  AllowRunningAsRoot();
+  engine_ = new QWebEngineView(this);
+  engine_->setPage(new Page(Profile(), engine_, style_, &on_link_));
+  engine_->setGeometry(rect());
+  engine_->show();
+  connect(engine_, &QWebEngineView::loadStarted, this, [this] { Started(); });
+  connect(engine_, &QWebEngineView::loadFinished, this, [this](bool) { loading_ = false; });
+}
+
+void HtmlViewWidget::Started() {
+  loading_ = true;
+  load_clock_.start();
+}
+
+void HtmlViewWidget::Go(const Text& pathOrUrl) {
+  EnsureEngine();
+  Started();  // loading from now on, before the engine reports its start
+  engine_->load(ToUrl(pathOrUrl));
+}
+
+int HtmlViewWidget::Status() const {
+  return loading_ && load_clock_.elapsed() < load_time_limit_ms ? 1 : 0;
+}
+
+Text HtmlViewWidget::CurrentUrl() const {
+  if (!engine_) return Text();
+  QUrl url = engine_->url();
+  return FromQ(url.isLocalFile() ? url.toLocalFile() : url.toString());
+}
+
+void HtmlViewWidget::Back() {
+  if (!engine_ || !engine_->history()->canGoBack()) return;
+  Started();
+  engine_->back();
+}
+
+void HtmlViewWidget::Forward() {
+  if (!engine_ || !engine_->history()->canGoForward()) return;
+  Started();
+  engine_->forward();
+}
+
+void HtmlViewWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (engine_) engine_->setGeometry(rect());
+}

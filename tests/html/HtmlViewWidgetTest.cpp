@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <fstream>
+
+#include "LoopbackServer.h"
+#include "TempHome.h"
+#include "html/HtmlTestApp.h"
+#include "platform/html/Html.h"
+#include "platform/html/HtmlViewWidget.h"
+
+namespace {
+class HtmlViewWidgetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HtmlTestApp();
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QString::fromStdString(home.File("logo.png"))));
+    Write("leer.html", "<html><head><title>Leer</title></head><body><img id='logo' src='logo.png'></body></html>");
+    Write("page.html",
+          "<html><head><title>Page</title></head><body>"
+          "<a id='link' href='second.html'>next</a> <a id='web' href='https://example.org/page?a=1&b=2'>web</a>"
+          "</body></html>");
+    Write("second.html", "<html><head><title>Second</title></head><body>two</body></html>");
+    parent_ = std::make_unique<QWidget>();
+    parent_->resize(640, 440);
+    parent_->show();
+  }
+  void Write(const std::string& name, const std::string& html) { std::ofstream(home.File(name)) << html; }
+  Text Path(const std::string& name) { return Text(home.File(name)); }
+  static bool Loaded(HtmlViewWidget& v) { return WaitFor([&] { return v.Status() == 0; }); }
+
+  QWidget* Parent() { return parent_.get(); }
+
+  TempHome home;
+  std::unique_ptr<QWidget> parent_;
+};
+}  // namespace
+
+TEST_F(HtmlViewWidgetTest, LoadsALocalPageWithItsImageLazily) {
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  EXPECT_EQ(view.Engine(), nullptr) << "the engine starts only with the first page";
+  EXPECT_EQ(view.Status(), 0);
+  view.Go(Path("leer.html"));
+  EXPECT_NE(view.Status(), 0) << "loading right after the call";
+  ASSERT_TRUE(Loaded(view));
+  EXPECT_EQ(view.CurrentUrl(), Path("leer.html"));
+  EXPECT_EQ(view.Engine()->title(), QString("Leer"));
+  EXPECT_EQ(RunJs(view.Engine(), "document.getElementById('logo').naturalWidth").toInt(), 40);
+}
+
+TEST_F(HtmlViewWidgetTest, ARewrittenFileIsReadAgain) {
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  for (const char* word : {"first", "second", "third"}) {
+    Write("Lektion.html", std::string("<html><head><title>") + word + "</title></head></html>");
+    view.Go(Path("Lektion.html"));
+    ASSERT_TRUE(Loaded(view));
+    EXPECT_EQ(view.Engine()->title(), QString(word));
+  }
+}
+
+TEST_F(HtmlViewWidgetTest, FollowsLinksAndGoesBackAndForward) {
+  int reported = 0;
+  HtmlViewWidget view(Parent(), 0, [&](const Text&) { ++reported; });
+  view.Go(Path("leer.html"));
+  ASSERT_TRUE(Loaded(view));
+  view.Go(Path("page.html"));
+  ASSERT_TRUE(Loaded(view));
+  ClickElement(view.Engine(), "link");
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("second.html") && view.Status() == 0; }));
+  EXPECT_EQ(reported, 0) << "style 0 follows links without reporting them";
+
+  view.Back();
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("page.html") && view.Status() == 0; }));
+  view.Back();
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("leer.html") && view.Status() == 0; }));
+  view.Back();  // nothing before the first page: stays, and is not loading
+  EXPECT_EQ(view.Status(), 0);
+  EXPECT_EQ(view.CurrentUrl(), Path("leer.html"));
+  view.Forward();
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("page.html") && view.Status() == 0; }));
+  EXPECT_EQ(view.Engine()->title(), QString("Page"));
+}
+
+TEST_F(HtmlViewWidgetTest, NoNavigateReportsTheClickedAddressAndStays) {
+  std::vector<Text> links;
+  HtmlViewWidget view(Parent(), HTMLVIEW_NONAVIGATE, [&](const Text& url) { links.push_back(url); });
+  view.setGeometry(5, 5, 630, 390);
+  view.Go(Path("page.html"));
+  ASSERT_TRUE(Loaded(view));
+  ClickElement(view.Engine(), "link");
+  ASSERT_TRUE(WaitFor([&] { return links.size() == 1; }));
+  WaitFor([] { return false; }, 600);  // two clicks in a row would make a double click
+  ClickElement(view.Engine(), "web");
+  ASSERT_TRUE(WaitFor([&] { return links.size() == 2; })) << links.size();
+  EXPECT_EQ(links[0], Text("file://" + home.File("second.html")));
+  EXPECT_EQ(links[1], Text("https://example.org/page?a=1&b=2"));
+  WaitFor([] { return false; }, 300);
+  EXPECT_EQ(view.CurrentUrl(), Path("page.html"));
+  EXPECT_EQ(view.Engine()->title(), QString("Page"));
+}
+
+TEST_F(HtmlViewWidgetTest, TheWaitEndsOnAPageThatNeverLoads) {
+  LoopbackServer silent("");  // accepts and never answers
+  HtmlViewWidget::SetLoadTimeLimit(1500);
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  view.Go(Text(silent.Url("/never.html")));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(WaitFor([&] { return view.Status() == 0; }, 10000));
+  EXPECT_GE(clock.elapsed(), 1000);
+  HtmlViewWidget::SetLoadTimeLimit(10000);
+}
