@@ -60,7 +60,8 @@ int Lektion::ZufallErlaubt(int c, int limit) {
     ++NichtErlaubtZahler;
     return 0;
   };
-  const Lektion& l = *AktLektion;
+  static const Lektion none;
+  const Lektion& l = AktLektion ? *AktLektion : none;
   if (l.Anzahl > 5 && l.MaxIntervall > 4) {
     if (c == History[1] || c == History[2]) return refuse();
     if (l.MaxIntervall > 7 && l.Anzahl > 8 && c == History[0]) return refuse();
