@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 #include "MidiFixture.h"
 #include "midi/TMusiker.h"
@@ -34,7 +35,7 @@ class RealMidiTest : public MidiTest {
   }
 
   // The full name under which the program lists a port of ours.
-  static Text Find(Text (*list)(int), const char* part) {
+  static Text Find(Text (*list)(int), const std::string& part) {
     for (int i = 0; i <= 10; ++i)
       if (list(i).Contains(part)) return list(i);
     return Text();
@@ -50,14 +51,17 @@ class RealMidiTest : public MidiTest {
   }
 };
 
+// Names of this process's own ports; other test programs may share the server.
+std::string Own(const char* what) { return std::string("Tavrino Test ") + what + " " + std::to_string(getpid()); }
+
 const char* const kServerHint = " (is the JACK server of tests/run-all.sh running?)";
 
 TEST_F(RealMidiTest, InputTakesNoteOnsFromAKeyboardAndNoClockTraffic) {
-  auto keyboard = MakeClient<RtMidiOut>("Tavrino Test Keyboard");
+  auto keyboard = MakeClient<RtMidiOut>(Own("Keyboard"));
   ASSERT_TRUE(keyboard);
   keyboard->openVirtualPort("keys");
   MIDI::StartUp();
-  const Text name = Find(MIDI::ListInDevices, "Tavrino Test Keyboard");
+  const Text name = Find(MIDI::ListInDevices, Own("Keyboard") + ":");
   ASSERT_FALSE(name.Empty()) << "the keyboard port is not listed" << kServerHint;
   Setting("MidiInDevice", name);
   MIDI::Receive();
@@ -87,11 +91,11 @@ TEST_F(RealMidiTest, InputTakesNoteOnsFromAKeyboardAndNoClockTraffic) {
 }
 
 TEST_F(RealMidiTest, OutputSendsProgramChangeAndEchoesToASecondPort) {
-  auto sink = MakeClient<RtMidiIn>("Tavrino Test Sink", 100u);
+  auto sink = MakeClient<RtMidiIn>(Own("Sink"), 100u);
   ASSERT_TRUE(sink);
   sink->openVirtualPort("sink");
   MIDI::StartUp();
-  const Text name = Find(MIDI::ListOutDevices, "Tavrino Test Sink");
+  const Text name = Find(MIDI::ListOutDevices, Own("Sink") + ":");
   ASSERT_FALSE(name.Empty()) << "the sink port is not listed" << kServerHint;
   Setting("MidiOutDevice", name);
   Setting("SignalOut", "1");
