@@ -18,6 +18,10 @@ bool Mergeable(int id) {
   return id == EVENT_TIMERTICK || id == EVENT_MOUSEMOVE || id == EVENT_WINDOWMOVE || id == EVENT_WINDOWSIZE;
 }
 
+// Gadgets freed by the program are deleted here, outside any Qt handler:
+// the loop never returns to a Qt event loop that would do it.
+void DeleteFreed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 int TakeNext() {
   g_current = g_queue.front();
   g_queue.pop_front();
@@ -54,12 +58,14 @@ void PostGadgetEvent(int id, const Gadget& source, int data, const Text& extra) 
 
 int WaitEvent() {
   EnsureGuiApplication();
+  DeleteFreed();
   while (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   return TakeNext();
 }
 
 int PollEvent() {
   EnsureGuiApplication();
+  DeleteFreed();
   if (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (g_queue.empty()) {
     g_current = Event();

@@ -1,0 +1,247 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <QToolBar>
+
+#include "GuiTestUtil.h"
+#include "platform/gui/CanvasBackend.h"
+
+namespace {
+
+using WindowTest = GuiTest;
+
+TEST_F(WindowTest, ShapeReadsBackAsSetSoWindowsNeverCreep) {
+  struct Case {
+    int style;
+  } cases[] = {
+      {WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_STATUS | WINDOW_CLIENTCOORDS},
+      {WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS},
+      {WINDOW_TITLEBAR | WINDOW_RESIZABLE},
+      {0},  // borderless: the outer size is the size
+  };
+  for (const Case& c : cases) {
+    Gadget w = Window(300, 200, c.style);
+    SetGadgetShape(w, 40, 60, 500, 350);
+    for (int i = 0; i < 3; ++i) SetGadgetShape(w, GadgetX(w), GadgetY(w), GadgetWidth(w), GadgetHeight(w));
+    Drain();
+    EXPECT_EQ(GadgetX(w), 40) << c.style;
+    EXPECT_EQ(GadgetY(w), 60) << c.style;
+    EXPECT_EQ(GadgetWidth(w), 500) << c.style;
+    EXPECT_EQ(GadgetHeight(w), 350) << c.style;
+    if (c.style & WINDOW_CLIENTCOORDS) {
+      EXPECT_EQ(ClientWidth(w), 500);
+      EXPECT_EQ(ClientHeight(w), 350);  // menu and status bars lie outside
+    }
+  }
+  // Sizes set by the program raise no size or move event.
+  EXPECT_TRUE(Only(Drain(), {EVENT_WINDOWSIZE, EVENT_WINDOWMOVE}).empty());
+}
+
+TEST_F(WindowTest, UserResizeIsReportedAndChildrenFollowTheirLayout) {
+  Gadget w = Window(400, 300, WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_CLIENTCOORDS);
+  Gadget canvas = CreateCanvas(0, 0, 400, 300, w);
+  SetGadgetLayout(canvas, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
+  Gadget ok = CreateButton("OK", 300, 260, 80, 24, w);
+  SetGadgetLayout(ok, EDGE_CENTERED, EDGE_ALIGNED, EDGE_CENTERED, EDGE_ALIGNED);
+  Gadget fixed = CreateButton("fixed", 10, 10, 80, 24, w);
+  Drain();
+  QWidget* widget = GadgetWidget(w);
+  widget->resize(widget->width() + 100, widget->height() + 50);  // as the user drags the frame
+  auto sizes = Only(Drain(), {EVENT_WINDOWSIZE});
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0].x, 500);
+  EXPECT_EQ(sizes[0].y, 350);
+  EXPECT_EQ(GadgetWidth(canvas), 500);
+  EXPECT_EQ(GadgetHeight(canvas), 350);
+  EXPECT_EQ(GadgetX(ok), 400);
+  EXPECT_EQ(GadgetY(ok), 310);
+  EXPECT_EQ(GadgetX(fixed), 10);
+  EXPECT_EQ(GadgetY(fixed), 10);
+}
+
+TEST_F(WindowTest, CentredWindowSitsInTheMiddleOfItsParent) {
+  Gadget main = Window(600, 400, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
+  SetGadgetShape(main, 100, 100, 600, 400);
+  Gadget dialog = CreateWindow("dialog", 0, 0, 200, 100, main, WINDOW_CENTER | WINDOW_HIDDEN);
+  made_.push_back(dialog);
+  QRect outer = GadgetWidget(main)->frameGeometry();
+  EXPECT_EQ(GadgetX(dialog), outer.x() + (outer.width() - 200) / 2);
+  EXPECT_EQ(GadgetY(dialog), outer.y() + (outer.height() - 100) / 2);
+  EXPECT_FALSE(GadgetWidget(dialog)->isVisible());
+  EXPECT_EQ(GadgetGroup(dialog), main);
+  EXPECT_EQ(GadgetClass(dialog), GADGET_WINDOW);
+}
+
+TEST_F(WindowTest, FocusFollowsShowingActivatingAndClicks) {
+  Gadget main = Window(400, 300);
+  Gadget canvas = CreateCanvas(0, 0, 400, 300, main);
+  Gadget dialog = CreateWindow("dialog", 0, 0, 200, 100, main, WINDOW_CENTER | WINDOW_HIDDEN);
+  made_.push_back(dialog);
+  Gadget button = CreateButton("go", 10, 10, 80, 24, dialog);
+  ActivateGadget(canvas);
+  Drain();
+  EXPECT_EQ(ActiveGadget(), canvas);
+
+  ShowGadget(dialog);  // a dialog shown gets the focus
+  Drain();
+  Gadget active = ActiveGadget();
+  ASSERT_TRUE(active);
+  EXPECT_TRUE(active == dialog || GadgetGroup(active) == dialog);
+
+  ActivateGadget(canvas);
+  Drain();
+  QTest::mouseClick(GadgetWidget(button), Qt::LeftButton);
+  // By the time the action is taken, the clicked gadget's window has the focus.
+  auto actions = Only(Drain(), {EVENT_GADGETACTION});
+  ASSERT_EQ(actions.size(), 1u);
+  active = ActiveGadget();
+  ASSERT_TRUE(active);
+  EXPECT_TRUE(active == dialog || GadgetGroup(active) == dialog);
+
+  HideGadget(dialog);
+  HideGadget(main);
+  Drain();
+  EXPECT_FALSE(ActiveGadget());  // no window of the program has the focus
+}
+
+TEST_F(WindowTest, MenusKeepTextsAndChecksAndReportTags) {
+  Gadget w = Window(400, 300, WINDOW_TITLEBAR | WINDOW_MENU | WINDOW_CLIENTCOORDS);
+  Gadget start = CreateMenu("Start   ", 0, WindowMenu(w));
+  Gadget select = CreateMenu("Select & go", 10, start);
+  Gadget separator = CreateMenu("", 0, start);
+  Gadget scrolling = CreateMenu("Scrolling", 21, start);
+  Gadget sub = CreateMenu("More", 30, start);
+  Gadget deep = CreateMenu("Deep", 31, sub);
+  UpdateWindowMenu(w);
+  Drain();
+  EXPECT_EQ(start->action->text(), "Start   ");
+  EXPECT_EQ(select->action->text(), "Select && go");  // shown with its "&"
+  EXPECT_TRUE(separator->action->isSeparator());
+  EXPECT_TRUE(sub->action->menu() != nullptr);
+
+  CheckMenu(scrolling);
+  EXPECT_EQ(MenuChecked(scrolling), 1);
+  scrolling->action->trigger();  // the user chooses it: the mark stays the program's
+  EXPECT_EQ(MenuChecked(scrolling), 1);
+  EXPECT_TRUE(scrolling->action->isChecked());
+  DisableMenu(select);
+  EXPECT_FALSE(select->action->isEnabled());
+  EnableGadget(select);
+  EXPECT_TRUE(select->action->isEnabled());
+  deep->action->trigger();
+  auto events = Only(Drain(), {EVENT_MENUACTION});
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].data, 21);
+  EXPECT_EQ(events[0].source, scrolling);
+  EXPECT_EQ(events[1].data, 31);
+  UncheckMenu(scrolling);
+  EXPECT_EQ(MenuChecked(scrolling), 0);
+}
+
+TEST_F(WindowTest, ToolBarFromIconStrip) {
+  QImage strip(480, 48, QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  QPainter p(&strip);
+  for (int i = 0; i < 4; ++i) p.fillRect(i * 48 + 8, 8, 32, 32, Qt::darkGreen);
+  p.end();
+  QString path = QDir::temp().filePath("tv-gui-toolbar.png");
+  ASSERT_TRUE(strip.save(path));
+
+  Gadget w = Window(600, 400, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
+  Gadget bar = CreateToolBar(FromQ(path), 0, 0, 0, 0, w);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(GadgetClass(bar), GADGET_TOOLBAR);
+  EXPECT_EQ(ClientWidth(w), 600);  // the client keeps its size below the bar
+  EXPECT_EQ(ClientHeight(w), 400);
+  std::vector<QAction*> buttons;
+  int separators = 0;
+  for (QAction* a : static_cast<QToolBar*>(GadgetWidget(bar))->actions()) {
+    if (a->isSeparator()) ++separators;
+    else buttons.push_back(a);
+  }
+  EXPECT_EQ(buttons.size(), 4u);
+  EXPECT_EQ(separators, 6);
+  Drain();
+  buttons[2]->trigger();
+  auto events = Only(Drain(), {EVENT_GADGETACTION});
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].source, bar);
+  EXPECT_EQ(events[0].data, 2);
+  QFile::remove(path);
+
+  Gadget empty = CreateToolBar("/nonexistent/strip.png", 0, 0, 0, 0, w);
+  ASSERT_TRUE(empty);  // a missing strip gives a bar without buttons
+  EXPECT_TRUE(static_cast<QToolBar*>(GadgetWidget(empty))->actions().isEmpty());
+}
+
+TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
+  Gadget w = Window(200, 150, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
+  SetGadgetColor(w, 200, 0, 0);
+  Gadget canvas = CreateCanvas(20, 30, 60, 40, w);
+  QImage* back = CanvasBackBuffer(canvas);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), QSize(60, 40));
+  back->fill(QColor(0, 0, 255));
+  CanvasPresent(canvas);
+  Gadget bar = CreateProgBar(20, 100, 100, 12, w);
+  SetGadgetColor(bar, 0, 255, 0);
+  UpdateProgBar(bar, 1.0);
+  Drain();
+
+  QString path = QDir::temp().filePath("tv-gui-grab.png");
+  ASSERT_TRUE(SaveGadgetImage(w, FromQ(path)));
+  QImage shot(path);
+  ASSERT_EQ(shot.size(), QSize(200, 150));
+  EXPECT_EQ(QColor(shot.pixel(50, 50)), QColor(0, 0, 255));   // the canvas
+  EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(200, 0, 0));     // the background
+  EXPECT_EQ(QColor(shot.pixel(150, 140)), QColor(200, 0, 0));
+  QFile::remove(path);
+  // The grab did not ask the program to paint again.
+  EXPECT_TRUE(Only(Drain(), {EVENT_GADGETPAINT}).empty());
+
+  EXPECT_FALSE(CanvasBackBuffer(bar));  // not a canvas
+  EXPECT_FALSE(SaveGadgetImage(nullptr, FromQ(path)));
+}
+
+TEST_F(WindowTest, CanvasAsksForPaintOnlyWhenTheProgramDidNotCauseIt) {
+  Gadget w = Window();
+  Gadget canvas = CreateCanvas(0, 0, 100, 100, w);
+  Drain();
+  RedrawGadget(canvas);
+  auto paints = Only(Drain(), {EVENT_GADGETPAINT});
+  ASSERT_EQ(paints.size(), 1u);
+  EXPECT_EQ(paints[0].source, canvas);
+  // The program's answer (a frame presented) raises no further paint event.
+  CanvasBackBuffer(canvas)->fill(Qt::white);
+  CanvasPresent(canvas);
+  EXPECT_TRUE(Only(Drain(), {EVENT_GADGETPAINT}).empty());
+}
+
+TEST_F(WindowTest, LabelsTurnLineBreaksIntoNewLines) {
+  Gadget w = Window();
+  Gadget label = CreateLabel("Mouse Test\rAlways click", 10, 10, 200, 40, w, LABEL_CENTER);
+  Gadget other = CreateLabel("a\r\nb\nc", 10, 60, 200, 60, w, LABEL_SUNKENFRAME);
+  EXPECT_EQ(static_cast<QLabel*>(GadgetWidget(label))->text(), "Mouse Test\nAlways click");
+  EXPECT_EQ(static_cast<QLabel*>(GadgetWidget(other))->text(), "a\nb\nc");
+  EXPECT_EQ(GadgetText(label), "Mouse Test\rAlways click");
+}
+
+TEST_F(WindowTest, FreedGadgetsAreGone) {
+  Gadget w = Window();
+  Gadget panel = CreatePanel(0, 0, 100, 100, w);
+  Gadget inner = CreateButton("x", 0, 0, 50, 20, panel);
+  QPointer<QWidget> innerWidget = GadgetWidget(inner);
+  FreeGadget(panel);
+  Drain();
+  EXPECT_FALSE(GadgetWidget(inner));
+  EXPECT_TRUE(innerWidget.isNull());
+  EXPECT_EQ(GadgetGroup(panel), w);
+  EXPECT_TRUE(w->kids.empty());
+  SetGadgetText(inner, "still safe");  // calls on freed gadgets do nothing
+  ShowGadget(inner);
+}
+
+}  // namespace
