@@ -21,9 +21,11 @@
 struct GraphicsData;
 struct ImageData;
 struct ImageFontData;
+struct PixmapData;  // the GUI layer's pixmap
 using Graphics = std::shared_ptr<GraphicsData>;
 using Image = std::shared_ptr<ImageData>;
 using ImageFont = std::shared_ptr<ImageFontData>;
+using Pixmap = std::shared_ptr<PixmapData>;
 
 // ---- Targets and frames ----
 
@@ -93,6 +95,9 @@ Image LoadImage(const Text& url);
 Image LoadAnimImage(const Text& url, int cellWidth, int cellHeight, int first, int count);
 int ImageWidth(const Image& image);   // of one frame; 0 for null
 int ImageHeight(const Image& image);  // of one frame; 0 for null
+// One frame as a pixmap for gadgets (a copy: later drawing into either
+// leaves the other as it is). Null for a null image or a frame out of range.
+Pixmap LockImage(const Image& image, int frame = 0);
 
 // ---- Image fonts ----
 

@@ -57,6 +57,12 @@ struct GraphicsData {
   int stride = 0;  // pixels per line
 };
 
+// The image a target draws into now (see Canvas.cpp); null when its canvas
+// is gone.
+QImage* ResolveTarget(GraphicsData& g);
+// Shows a finished frame on the target's canvas, if it has one.
+void PresentTarget(GraphicsData& g);
+
 // The target being drawn, its painter open and ready with the current
 // viewport and alpha; null when there is nothing to draw on.
 GraphicsData* ActiveTarget();

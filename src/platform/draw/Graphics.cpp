@@ -45,12 +45,14 @@ void SetGraphics(const Graphics& graphics) { Current() = graphics; }
 
 int GraphicsWidth() {
   Graphics& g = Current();
-  return g && g->target ? g->target->width() : 0;
+  QImage* target = g ? ResolveTarget(*g) : nullptr;
+  return target ? target->width() : 0;
 }
 
 int GraphicsHeight() {
   Graphics& g = Current();
-  return g && g->target ? g->target->height() : 0;
+  QImage* target = g ? ResolveTarget(*g) : nullptr;
+  return target ? target->height() : 0;
 }
 
 void SetClsColor(int red, int green, int blue) {
@@ -69,8 +71,10 @@ void Cls() {
 void Flip(int) {
   Graphics& g = Current();
   if (!g) return;
-  if (g->painter->isActive()) g->painter->end();
+  if (!g->painter->isActive()) return;
+  g->painter->end();
   g->pixels = nullptr;
+  PresentTarget(*g);
 }
 
 void SetColor(int red, int green, int blue) {
@@ -112,7 +116,7 @@ GraphicsData* ActiveTarget() {
   if (!current) return nullptr;
   GraphicsData& g = *current;
   if (!g.painter->isActive()) {
-    if (!g.target || !g.painter->begin(g.target)) return nullptr;
+    if (!ResolveTarget(g) || !g.painter->begin(g.target)) return nullptr;
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;
@@ -177,12 +181,13 @@ void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
 
 uint32_t ReadPixel(int x, int y) {
   Graphics& g = Current();
-  if (!g || !g->target || !g->target->rect().contains(x, y)) return 0;
-  return g->target->pixel(x, y);
+  QImage* target = g ? ResolveTarget(*g) : nullptr;
+  if (!target || !target->rect().contains(x, y)) return 0;
+  return target->pixel(x, y);
 }
 
 bool SaveGraphicsPng(const Text& path) {
   Graphics& g = Current();
-  if (!g || !g->target) return false;
-  return g->target->save(QString::fromStdU16String(path.Units()), "PNG");
+  QImage* target = g ? ResolveTarget(*g) : nullptr;
+  return target && target->save(QString::fromStdU16String(path.Units()), "PNG");
 }

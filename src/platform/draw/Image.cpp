@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/draw/DrawInternal.h"
+#include "platform/gui/GuiBackend.h"
 #include "platform/stream/Stream.h"
 
 namespace {
@@ -86,3 +87,8 @@ Image LoadAnimImage(const Text& url, int cellWidth, int cellHeight, int first, i
 
 int ImageWidth(const Image& image) { return image ? image->width : 0; }
 int ImageHeight(const Image& image) { return image ? image->height : 0; }
+
+Pixmap LockImage(const Image& image, int frame) {
+  if (!image || frame < 0 || frame >= static_cast<int>(image->frames.size())) return nullptr;
+  return PixmapFromImage(image->frames[frame]);
+}
