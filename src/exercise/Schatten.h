@@ -1,0 +1,7 @@
+// The soft drop shadow under the staff and the on-screen piano.
+#pragma once
+
+// Draws the shadow of the rectangle (x, y, w x h) as drawn at scale
+// factor: right edge, corner and bottom edge. The caller has set the
+// drawing scale to factor, which enlarges the pieces to match.
+void ZeichneSchatten(int x, int y, int w, int h, float factor);

@@ -1,0 +1,69 @@
+// The clock of practice and examination, its idle pause, the end of an
+// examination and the score panel with its three digital counters.
+#include "exercise/CanvasResources.h"
+#include "exercise/ClockAndDice.h"
+#include "exercise/RunState.h"
+#include "exercise/Uebung.h"
+#include "platform/draw/Draw.h"
+
+bool RunClockShown() {
+  return Methode != 0 && Arbeitsschritt != 1 && Countdown == CountdownPhase::None;
+}
+
+int AdvanceRunClock() {
+  int now = ExerciseClock();
+  int idle = Elapsed(now, LetzteEingabe);
+  if (idle > 11000) {
+    LetzteEingabe = now;
+  } else if (idle > 10250) {
+    // Each step moves the reference on, so the clock stands still until
+    // the next answer.
+    Zeitbasis += 100;
+    LetzteEingabe += 100;
+  }
+  int seconds = Arbeitsschritt == 2 ? Elapsed(now, Zeitbasis) / 1000 : Elapsed(Zeitbasis, now) / 1000;
+  if (Arbeitsschritt == 3 && (seconds < 0 || ZaehlerRichtig < 1 || ZaehlerFalsch < 1)) {
+    Methode = 0;
+    Restzehntel = Elapsed(Zeitbasis, now) / 100;
+    if (ShowEvaluationPage) ShowEvaluationPage();
+  }
+  return seconds;
+}
+
+void ZeichneSpielstand() {
+  if (!RunClockShown()) return;
+  int seconds = AdvanceRunClock();
+  // Drawn also in the frame in which an examination ended.
+  int w = MainWindowWidth;
+  ZeichneZaehler(w - 300, 150, seconds, 3, Zaehlertexte[0]);
+  ZeichneZaehler(w - 181, 150, ZaehlerRichtig, 2, Zaehlertexte[1]);
+  ZeichneZaehler(w - 94, 150, ZaehlerFalsch, 2, Zaehlertexte[2]);
+}
+
+Text ZaehlerText(int value, int digits) {
+  if (value == -999) return "";
+  if (value < 0 && digits > 1) {
+    // The minus sign takes one place; a value below what the rest can
+    // show stands at the lowest one (-9, -99).
+    int lowest = 0;
+    for (int i = 1; i < digits; ++i) lowest = lowest * 10 - 9;
+    if (value < lowest) value = lowest;
+  }
+  return ("      " + Text::FromInt(value)).Right(digits);
+}
+
+void ZeichneZaehler(int x, int y, int value, int digits, const Text& label) {
+  SetImageFont(nullptr);
+  SetAlpha(1);
+  Text shown = ZaehlerText(value, digits);
+  SetColor(222, 222, 222);
+  DrawText(label, x + (digits * 32 + 20 - TextWidth(label)) / 2, y - 23);
+  DrawRect(x, y, digits * 32 + 25, 66);
+  SetColor(66, 1, 1);
+  DrawRect(x, y, digits * 32 + 23, 64);
+  SetImageFont(SchriftDigital);
+  SetColor(105, 0, 0);
+  DrawText(Text("888888").Left(digits), x + 10, y + 1);
+  SetColor(255, 0, 0);
+  DrawText(shown, x + 10, y + 1);
+}
