@@ -1,11 +1,13 @@
 // One frame of the main canvas at the main window's size (1120 × 700):
 // clear, 60 sprite frames at scale 1.5, 20 rectangles, 10 texts in an
-// 80-pixel font, 5 sets of staff lines, flip.
+// 80-pixel font, 5 sets of staff lines, flip (handing the frame to the
+// canvas).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "platform/draw/Draw.h"
+#include "platform/gui/Gui.h"
 #include "platform/stream/Stream.h"
 
 namespace {
@@ -14,9 +16,13 @@ constexpr int kWidth = 1120, kHeight = 700;
 
 // The note sheet of the archive; without it, a sheet of the same layout
 // drawn here (18 frames of 60 × 140).
-Image NoteSheet() {
+Image NoteSheet(benchmark::State& state) {
   RegisterEmbeddedArchive();
-  if (Image sheet = LoadAnimImage(Text(kArchivePrefix) + "Noten.png", 60, 140, 0, 18)) return sheet;
+  if (Image sheet = LoadAnimImage(Text(kArchivePrefix) + "Noten.png", 60, 140, 0, 18)) {
+    state.SetLabel("archive note sheet");
+    return sheet;
+  }
+  state.SetLabel("opaque stand-in note sheet");
   Graphics g = CreateOffscreenGraphics(18 * 60, 140);
   SetGraphics(g);
   SetClsColor(255, 255, 255);
@@ -79,16 +85,21 @@ void DrawFrame(const Image& notes, const ImageFont& font) {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-  Image notes = NoteSheet();
+  Image notes = NoteSheet(state);
   ImageFont font = BigFont();
   if (!notes || !font) {
     state.SkipWithError("no note sheet or font");
     return;
   }
-  Graphics target = CreateOffscreenGraphics(kWidth, kHeight);
-  SetGraphics(target);
+  Gadget window = CreateWindow("Frame", 0, 0, kWidth, kHeight, nullptr, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
+  Gadget canvas = CreateCanvas(0, 0, kWidth, kHeight, window);
+  ShowGadget(window);
+  WaitSystem();
+  SetGraphics(CanvasGraphics(canvas));
   DrawFrame(notes, font);  // warm the tint and glyph caches
   for (auto _ : state) DrawFrame(notes, font);
+  SetGraphics(nullptr);
+  FreeGadget(window);
 }
 
 }  // namespace

@@ -76,11 +76,12 @@ struct ImageFontData {
     QPoint offset;  // of the ink's box from the line's top left
     uint64_t lastUse;
     QImage image;   // empty for a line without ink
+    QImage scaled;  // the image at the size it was last drawn, when scaled
   };
   std::vector<Line> lines;
 
   const Glyph& GlyphOf(char32_t c);
-  const Line& Compose(const Text& text, QRgb colour);
+  Line& Compose(const Text& text, QRgb colour);
 };
 
 const Glyph& ImageFontData::GlyphOf(char32_t c) {
@@ -156,7 +157,7 @@ int TextHeight(const Text&) {
   return font ? font->lineHeight : 0;
 }
 
-const ImageFontData::Line& ImageFontData::Compose(const Text& text, QRgb colour) {
+ImageFontData::Line& ImageFontData::Compose(const Text& text, QRgb colour) {
   static uint64_t clock = 0;
   for (Line& line : lines)
     if (line.colour == colour && line.text == text.Units()) {
@@ -182,7 +183,7 @@ const ImageFontData::Line& ImageFontData::Compose(const Text& text, QRgb colour)
     pen += g.advance;
   }
 
-  Line made{text.Units(), colour, QPoint(minX, minY), ++clock, QImage()};
+  Line made{text.Units(), colour, QPoint(minX, minY), ++clock, QImage(), QImage()};
   if (!placed.empty()) {
     int width = maxX - minX, height = maxY - minY;
     std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
@@ -222,7 +223,7 @@ void DrawText(const Text& text, float x, float y) {
   GraphicsData* g = ActiveTarget();
   if (!g) return;
   const DrawState& s = g->state;
-  const ImageFontData::Line& line = font->Compose(text, s.Colour());
+  ImageFontData::Line& line = font->Compose(text, s.Colour());
   if (line.image.isNull()) return;
   QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
   if (!s.Upright()) {
@@ -232,8 +233,12 @@ void DrawText(const Text& text, float x, float y) {
     return;
   }
   QRect box = DeviceBox(s, x, y, local);
-  if (box.size() == line.image.size())
+  if (box.isEmpty()) return;
+  if (box.size() == line.image.size()) {
     BlendImage(*g, box.topLeft(), line.image);
-  else
-    g->painter->drawImage(QRectF(box), line.image);  // scaled: smooth filtering
+    return;
+  }
+  if (line.scaled.size() != box.size())
+    line.scaled = line.image.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  BlendImage(*g, box.topLeft(), line.scaled);
 }
