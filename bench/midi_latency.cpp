@@ -1,7 +1,8 @@
 // From a note-on sent on a MIDI port to its arrival in the program's input
 // queue, as the timer tick polls it. Runs against the JACK server of
 // tests/run-all.sh (JACK_DEFAULT_SERVER=tavrino-test), or ALSA where a sound
-// card exists. Figures: p50_ms and p95_ms per run.
+// card exists. Figures: p50_ms and p95_ms per run. The transport's share is
+// about one period of the JACK server (512 frames at 48 kHz: 10.7 ms).
 #include <RtMidi.h>
 #include <benchmark/benchmark.h>
 
@@ -83,18 +84,19 @@ void BM_NoteOnToTickPoll(benchmark::State& state) {
   std::mt19937 random(1);
   std::uniform_int_distribution<int> phase(0, 16666);
   std::vector<double> ms;
+  const auto origin = Clock::now();
   for (auto _ : state) {
     MIDI::InMessages.clear();
-    auto next = Clock::now() + std::chrono::microseconds(phase(random));
-    std::this_thread::sleep_until(next);
+    std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
     rig.NoteOn();
     const auto sent = Clock::now();
-    next = sent;
-    do {
-      next += tick;
+    // The ticks run on their own grid, whatever the moment of the note.
+    auto next = origin + ((sent - origin) / tick + 1) * tick;
+    for (;; next += tick) {
       std::this_thread::sleep_until(next);
       MIDI::Receive();
-    } while (MIDI::IsAnyMessage() == 0 && Clock::now() - sent < 1s);
+      if (MIDI::IsAnyMessage() > 0 || Clock::now() - sent > 1s) break;
+    }
     const double took = std::chrono::duration<double>(Clock::now() - sent).count();
     state.SetIterationTime(took);
     ms.push_back(took * 1000);
