@@ -17,7 +17,8 @@ void HtmlViewGo(const Gadget& view, const Text& pathOrUrl);
 // Non-zero while the page is still loading (for at most ten seconds after
 // the navigation began, so that a wait on it always ends).
 int HtmlViewStatus(const Gadget& view);
-// The page shown: a local file as its path, anything else as its URL.
+// The page shown: a local file as its path, in the case the program gave
+// it to HtmlViewGo; anything else as its URL.
 Text HtmlViewCurrentURL(const Gadget& view);
 void HtmlViewBack(const Gadget& view);
 void HtmlViewForward(const Gadget& view);

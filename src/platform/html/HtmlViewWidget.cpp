@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "platform/html/Html.h"
+#include "platform/stream/Stream.h"
 
 namespace {
 int load_time_limit_ms = 10000;
@@ -46,11 +48,12 @@ class Page : public QWebEnginePage {
   std::function<void(const Text&)>* on_link_;
 };
 
+// A local path names its file without regard to case, as every file of
+// the per-user folder does.
 QUrl ToUrl(const Text& pathOrUrl) {
-  QString s = ToQ(pathOrUrl);
-  if (s.startsWith('/')) return QUrl::fromLocalFile(s);
-  QUrl url(s);
-  return url.scheme().size() > 1 ? url : QUrl::fromLocalFile(s);  // "C:" is no scheme
+  QUrl url(ToQ(pathOrUrl));
+  if (!pathOrUrl.StartsWith("/") && url.scheme().size() > 1) return url;
+  return QUrl::fromLocalFile(QFileInfo(ToQ(ResolvePath(pathOrUrl))).absoluteFilePath());
 }
 
 QWebEngineProfile* Profile() {
@@ -90,7 +93,9 @@ void HtmlViewWidget::Started() {
 void HtmlViewWidget::Go(const Text& pathOrUrl) {
   EnsureEngine();
   Started();  // loading from now on, before the engine reports its start
-  engine_->load(ToUrl(pathOrUrl));
+  QUrl url = ToUrl(pathOrUrl);
+  if (url.isLocalFile()) asked_names_.insert(url.toLocalFile(), pathOrUrl);
+  engine_->load(url);
 }
 
 int HtmlViewWidget::Status() const {
@@ -100,7 +105,8 @@ int HtmlViewWidget::Status() const {
 Text HtmlViewWidget::CurrentUrl() const {
   if (!engine_) return Text();
   QUrl url = engine_->url();
-  return FromQ(url.isLocalFile() ? url.toLocalFile() : url.toString());
+  if (!url.isLocalFile()) return FromQ(url.toString());
+  return asked_names_.value(url.toLocalFile(), FromQ(url.toLocalFile()));
 }
 
 void HtmlViewWidget::Back() {

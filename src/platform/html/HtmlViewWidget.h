@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -23,7 +24,9 @@ class HtmlViewWidget : public QWidget {
   // the navigation began: a page that never finishes does not keep a
   // waiting caller forever.
   int Status() const;
-  // The page shown: a local file as its path, anything else as its URL.
+  // The page shown: a local file as its path, written as the caller
+  // wrote it when it was reached through Go (the file on disk may differ
+  // in case); anything else as its URL.
   Text CurrentUrl() const;
   void Back();
   void Forward();
@@ -42,6 +45,7 @@ class HtmlViewWidget : public QWidget {
   int style_;
   std::function<void(const Text&)> on_link_;
   QWebEngineView* engine_ = nullptr;
+  QHash<QString, Text> asked_names_;  // file on disk -> name given to Go
   bool loading_ = false;
   QElapsedTimer load_clock_;
 };
