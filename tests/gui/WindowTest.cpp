@@ -101,6 +101,16 @@ TEST_F(WindowTest, FocusFollowsShowingActivatingAndClicks) {
   ASSERT_TRUE(active);
   EXPECT_TRUE(active == dialog || GadgetGroup(active) == dialog);
 
+  // While the dialog is open the main window is disabled; activating it
+  // (a click on it) hands the focus back to the dialog.
+  DisableGadget(main);
+  GadgetWidget(main)->activateWindow();
+  Drain();
+  active = ActiveGadget();
+  ASSERT_TRUE(active);
+  EXPECT_TRUE(active == dialog || GadgetGroup(active) == dialog);
+  EnableGadget(main);
+
   HideGadget(dialog);
   HideGadget(main);
   Drain();
@@ -186,6 +196,10 @@ TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
   EXPECT_EQ(back->size(), QSize(60, 40));
   back->fill(QColor(0, 0, 255));
   CanvasPresent(canvas);
+  Gadget panel = CreatePanel(100, 20, 80, 60, w);
+  QImage dot(20, 20, QImage::Format_ARGB32);
+  dot.fill(QColor(0, 255, 255));
+  SetGadgetPixmap(panel, PixmapFromImage(dot), PANELPIXMAP_CENTER);
   Gadget bar = CreateProgBar(20, 100, 100, 12, w);
   SetGadgetColor(bar, 0, 255, 0);
   UpdateProgBar(bar, 1.0);
@@ -198,6 +212,11 @@ TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
   EXPECT_EQ(QColor(shot.pixel(50, 50)), QColor(0, 0, 255));   // the canvas
   EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(200, 0, 0));     // the background
   EXPECT_EQ(QColor(shot.pixel(150, 140)), QColor(200, 0, 0));
+  EXPECT_EQ(QColor(shot.pixel(140, 50)), QColor(0, 255, 255));  // the pixmap, centred in its panel
+  EXPECT_EQ(QColor(shot.pixel(129, 50)), QColor(200, 0, 0));
+  EXPECT_EQ(QColor(shot.pixel(130, 50)), QColor(0, 255, 255));
+  EXPECT_EQ(QColor(shot.pixel(149, 50)), QColor(0, 255, 255));
+  EXPECT_EQ(QColor(shot.pixel(150, 50)), QColor(200, 0, 0));
   QFile::remove(path);
   // The grab did not ask the program to paint again.
   EXPECT_TRUE(Only(Drain(), {EVENT_GADGETPAINT}).empty());

@@ -39,6 +39,8 @@ void ShowGadget(const Gadget& gadget) {
     if (gadget->action) gadget->action->setVisible(true);
   } else if (gadget->cls == GADGET_WINDOW) {
     if (!gadget->widget) return;
+    static long long shown = 0;
+    gadget->shownOrder = ++shown;
     gadget->widget->show();
     ActivateGadget(gadget);  // a dialog shown gets the focus
   } else if (gadget->widget) {

@@ -63,6 +63,7 @@ struct GadgetData : std::enable_shared_from_this<GadgetData> {
   Gadget menuRoot;           // WindowMenu
   QPointer<QWidget> defaultButton;
   QRect lastReported;        // geometry last reported or set by code
+  long long shownOrder = 0;  // when the window was last shown
 
   // Menus.
   QPointer<QAction> action;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QSessionManager>
 #include <QVariant>
 
 #include "platform/gui/GadgetData.h"
@@ -120,6 +121,9 @@ void EnsureGuiApplication() {
       if (!g_appActive) ReleaseAllHeldButtons();
     });
     g_appActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    // The session is ending: the program hears it as application terminate.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, g_hub,
+                     [](QSessionManager&) { QueueEvent(MakeEvent(EVENT_APPTERMINATE, nullptr)); });
     AddLanguageListener(RelabelAll);
   }
 }

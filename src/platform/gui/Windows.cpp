@@ -62,6 +62,15 @@ class WindowWidget : public QWidget {
 
   void changeEvent(QEvent* event) override {
     if (event->type() == QEvent::ActivationChange) {
+      if (isActiveWindow() && !g_->enabled) {
+        // Activated by a click while disabled: the focus goes on to the
+        // dialog shown last over it, as a modal dialog keeps it.
+        if (Gadget dialog = LastShownChild()) {
+          ActivateGadget(dialog);
+          QWidget::changeEvent(event);
+          return;
+        }
+      }
       if (isActiveWindow()) {
         NoteWindowActivated(g_);
         QueueEvent(MakeEvent(EVENT_WINDOWACTIVATE, g_));
@@ -73,6 +82,17 @@ class WindowWidget : public QWidget {
   }
 
  private:
+  Gadget LastShownChild() const {
+    Gadget best;
+    for (const Gadget& top : TopGadgets()) {
+      if (top->cls != GADGET_WINDOW || top->group.lock().get() != g_ || !top->enabled || !top->widget ||
+          !top->widget->isVisible())
+        continue;
+      if (!best || top->shownOrder > best->shownOrder) best = top;
+    }
+    return best;
+  }
+
   // Reports a move or size the user made; sizes and positions the program
   // set itself are known and raise nothing.
   void Report() {
