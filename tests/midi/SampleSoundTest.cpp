@@ -1,5 +1,7 @@
 // Answers played as piano samples, heard through OpenAL's wave-file output.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,30 @@ class WaveOutput : public ::testing::Environment {
 std::unique_ptr<TempHome> WaveOutput::dir_;
 const auto* const kWaveOutput = ::testing::AddGlobalTestEnvironment(new WaveOutput);
 
+// The fundamental frequency between two times: the shortest lag whose
+// autocorrelation comes near the best one (so not an octave below).
+double Pitch(const Wav& wav, double from, double to) {
+  const size_t a = wav.Index(from), n = wav.Index(to) - a;
+  const int minLag = wav.rate / 1000, maxLag = wav.rate / 40;
+  if (a + n + maxLag >= wav.left.size()) return 0;
+  std::vector<double> r(maxLag + 1, 0.0);
+  double best = 0;
+  for (int lag = minLag; lag <= maxLag; ++lag) {
+    double sum = 0, e1 = 0, e2 = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double x = wav.left[a + i], y = wav.left[a + i + lag];
+      sum += x * y;
+      e1 += x * x;
+      e2 += y * y;
+    }
+    r[lag] = sum / std::sqrt(e1 * e2 + 1e-12);
+    best = std::max(best, r[lag]);
+  }
+  for (int lag = minLag + 1; lag < maxLag; ++lag)
+    if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1]) return double(wav.rate) / lag;
+  return 0;
+}
+
 class SampleSoundTest : public MidiTest {
  protected:
   void SetUp() override {
@@ -39,21 +65,22 @@ class SampleSoundTest : public MidiTest {
     // piano.zip holds "Piano/Acoustic Grand Piano57.ogg" (220 Hz) and
     // "...69.ogg" (440 Hz): 1.2 s sines at half of full scale.
     static std::string zip = *LoadBytes(Text(std::getenv("TV_SOURCE_DIR")) + "/tests/midi/piano.zip");
-    RegisterArchive("DATEN.ZIP", zip.data(), zip.size());
+    RegisterArchive("PIANO.ZIP", zip.data(), zip.size());
+    RegisterEmbeddedArchive();
   }
 
-  static void LoadSamples() {
-    LadeKlavierKlaenge(kArchivePrefix, "Piano/Acoustic Grand Piano", 24);
-  }
+  static inline Text archive = "ZIP::Incbin::PIANO.ZIP//";
+
+  static void LoadSamples() { LadeKlavierKlaenge(archive, "Piano/Acoustic Grand Piano", 24); }
 
   // Records what the timer ticks play for a second after the echo of one
   // answer is scheduled (a fresh recording holds the sounds loaded for it).
-  static Wav Answer(int note) {
+  static Wav Answer(int note, int ms = 1000) {
     CloseAudio();
     std::filesystem::remove(WaveOutput::WavPath());
     LoadSamples();
     SoundTyp::AddSound(MilliSecs(), note, 1, 80, 500, 0, nullptr, 1.0f);
-    for (int end = MilliSecs() + 1000; MilliSecs() < end;) {
+    for (int end = MilliSecs() + ms; MilliSecs() < end;) {
       SoundTyp::CheckListe();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -73,6 +100,23 @@ TEST_F(SampleSoundTest, LoaderFillsTheSlotsFromTheArchive) {
   EXPECT_FALSE(SoundTyp::mmAudio[70 - 24]);
   EXPECT_EQ(SoundTyp::SoundNrOffset, 24);
   EXPECT_EQ(SoundTyp::DrumRamStart, 65);
+}
+
+// The program's own samples: every slot filled, and each answer heard at
+// the pitch of its note.
+TEST_F(SampleSoundTest, TheProgramsOwnArchiveFillsEverySlot) {
+  archive = kArchivePrefix;
+  LoadSamples();
+  for (int j = 0; j <= 65; ++j) EXPECT_TRUE(SoundTyp::mmAudio[j]) << "note " << 24 + j;
+  for (int note : {36, 60, 72}) {
+    SCOPED_TRACE(note);
+    Wav wav = Answer(note, 400);
+    const double onset = wav.Onset(0.02f);
+    ASSERT_GE(onset, 0) << "nothing was played";
+    const double expected = 440 * std::pow(2.0, (note - 69) / 12.0);
+    EXPECT_NEAR(Pitch(wav, onset + 0.05, onset + 0.25), expected, 0.04 * expected);
+  }
+  archive = "ZIP::Incbin::PIANO.ZIP//";
 }
 
 TEST_F(SampleSoundTest, AnswerPlaysTheSampleOfItsPitchAndFadesIt) {
