@@ -121,7 +121,7 @@ void TastenFeldTyp::Check() {
     return;
   }
   Pressed = i;
-  if (IstIn[i] == 1 && MatchMouseSlot) {
+  if (IstIn[i] == 1 && Button[i] && MatchMouseSlot) {
     int midi = MatchMouseSlot(Button[i]->Chroma);
     if (EchoMouseNote) EchoMouseNote(midi);
     if (AnswerMouseNote) AnswerMouseNote(midi, 1);

@@ -227,12 +227,18 @@ TEST_F(KlavierTest, AllowedRange) {
   KlavierTyp::FindeErlaubte();
   EXPECT_EQ(KlavierTyp::FirstRight, KlavierTyp::Liste.back());
   for (const Taste& key : KlavierTyp::VerbotenListe) EXPECT_NE(key->Midi, 96);
+  KlavierTyp::ResetVerbotene();
+  KlavierTyp::Draw();  // no target: the drawing only works out the range
+  EXPECT_EQ(KlavierTyp::FirstRight, KlavierTyp::Liste.back());
 
   // No key in the lesson: every key lies outside the range.
   Lesson("");
   KlavierTyp::FindeErlaubte();
   EXPECT_EQ(KlavierTyp::FirstLeft, nullptr);
   EXPECT_EQ(KlavierTyp::VerbotenListe.size(), KlavierTyp::Liste.size());
+  KlavierTyp::ResetVerbotene();
+  KlavierTyp::Draw();
+  EXPECT_TRUE(KlavierTyp::BereichBekannt);
 }
 
 class KlavierDrawTest : public KlavierTest {

@@ -196,6 +196,12 @@ TEST_F(TastenFeldTest, DrawnFieldShowsHeldShadeAndColouredLabels) {
   EXPECT_GT(count(7, red), 10);
   EXPECT_GT(count(1, green), 10);
   EXPECT_EQ(count(10, red), 0);
+  // In an examination the labels do not tell which names the lesson uses.
+  Arbeitsschritt = 3;
+  Cls();
+  TastenFeldTyp::Show();
+  EXPECT_EQ(count(4, red), 0);
+  EXPECT_EQ(count(1, green), 0);
   // The held button's shade darkens the field's 240 grey.
   EXPECT_LT(PixelAt(10 + 96 * 1 + 25, 10 + 605 - 480 - 20 + 3).g, 230);
   EXPECT_TRUE(HasColour(10 + 5, 10 + 5, {240, 240, 240}));
