@@ -114,8 +114,7 @@ Channel CueSound(const Sound& sound) {
   channel->sound = sound;
   alSourcei(channel->source, AL_SOURCE_RELATIVE, AL_TRUE);
   alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(sound->buffer));
-  alSourcePause(channel->source);
-  return channel;
+  return channel;  // a source not yet played waits, as a paused one does
 }
 
 void SetChannelVolume(const Channel& channel, float volume) {
@@ -124,13 +123,12 @@ void SetChannelVolume(const Channel& channel, float volume) {
 }
 
 void ResumeChannel(const Channel& channel) {
-  if (!channel || !channel->Live()) return;
-  if (channel->started && SourceState(channel->source) != AL_PAUSED) return;  // playing or finished
+  // Nothing pauses a started channel, so a started one is playing or
+  // finished: either way it must not start again.
+  if (!channel || !channel->Live() || channel->started) return;
   alSourcePlay(channel->source);
-  if (!channel->started) {
-    channel->started = true;
-    Playing().push_back(channel);
-  }
+  channel->started = true;
+  Playing().push_back(channel);
 }
 
 std::vector<Text> AudioDrivers() {
