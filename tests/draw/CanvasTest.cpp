@@ -127,12 +127,13 @@ TEST_F(CanvasTest, StateAndBufferSurviveANestedEventLoopMidFrame) {
   EXPECT_EQ(GraphicsHeight(), 150);
 }
 
-TEST(LockImage, GivesAPixmapOfOneFrame) {
+TEST_F(CanvasTest, LockImageGivesAPixmapOfOneFrameForGadgets) {
   Image cells = LoadAnimImage(Fixture("cells.png"), 8, 8, 0, 6);
-  Pixmap pixmap = LockImage(cells, 5);
+  Pixmap pixmap = LockImage(cells, 1);  // the green cell
   ASSERT_TRUE(pixmap);
-  EXPECT_EQ(PixmapWidth(pixmap), 8);
-  EXPECT_EQ(PixmapHeight(pixmap), 8);
+  Gadget panel = CreatePanel(150, 0, 20, 20, window);
+  SetGadgetPixmap(panel, pixmap, PANELPIXMAP_CENTER);
+  EXPECT_TRUE(Same(Shown(panel, 10, 10), {0, 255, 0}));
   EXPECT_FALSE(LockImage(cells, 6));
   EXPECT_FALSE(LockImage(nullptr));
 }

@@ -1,5 +1,6 @@
 // Loading images: every pixel layout a PNG may have, frames cut from a
 // sheet, archive URLs, and failures that must give null without harm.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -106,6 +107,53 @@ TEST(LoadImage, FailuresGiveNullAndNullDrawsNothing) {
   DrawImage(cells, 0, 0, 6);
   DrawImage(cells, 0, 0, -1);
   EXPECT_TRUE(HasColour(4, 4, {9, 9, 9}, 0));
+}
+
+std::string ReadAll(const Text& path) {
+  std::ifstream in(path.Utf8(), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every cut and every flipped byte of a valid file either decodes or gives
+// null; none may crash or hang the decoder.
+TEST(LoadImage, DamagedFilesNeverCrash) {
+  const std::string good = ReadAll(Fixture("cells.png"));
+  auto path = std::filesystem::temp_directory_path() / "tv-draw-damaged.png";
+  auto tryBytes = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+    Image image = LoadImage(Text(path.string()));
+    if (image) {
+      FreshTarget(8, 8);
+      DrawImage(image, 0, 0);
+    }
+  };
+  for (size_t cut = 0; cut < good.size(); ++cut) tryBytes(good.substr(0, cut));
+  for (size_t at = 8; at < good.size(); ++at) {
+    std::string damaged = good;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+    tryBytes(damaged);
+  }
+  std::filesystem::remove(path);
+  EXPECT_FALSE(LoadImage(Fixture("truncated.png")));
+}
+
+TEST(LoadImage, RefusesGiantDimensionsInsteadOfAllocating) {
+  EXPECT_FALSE(LoadImage(Fixture("huge.png")));
+}
+
+// The ready-to-blend copies of one image (tinted, scaled) are bounded and
+// replaced in turn; a copy made again after being dropped must be right.
+TEST(ImageCopies, ManyColoursAndSizesOfOneImageStayCorrect) {
+  Image white = LoadImage(Fixture("white8.png"));
+  FreshTarget(40, 40);
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 100; ++i) {
+      SetColor(i, 255 - i, 7);
+      SetScale(1 + (i % 3) * 0.5f, 1);
+      DrawImage(white, 0, 0);
+      ASSERT_TRUE(HasColour(0, 0, {i, 255 - i, 7}, 1)) << round << " " << i;
+      ASSERT_TRUE(HasColour(7 + (i % 3) * 4, 7, {i, 255 - i, 7}, 1)) << round << " " << i;
+    }
 }
 
 }  // namespace

@@ -161,6 +161,26 @@ TEST_F(TextTest, DefaultFontIsTheArchiveFaceWithASmallLine) {
   }
 }
 
+// Composed lines are kept for reuse and dropped in turn; a text drawn
+// again after many others, in another colour, must come out the same.
+TEST_F(TextTest, ReusedLinesMatchFreshOnes) {
+  FreshTarget(200, 40);
+  SetImageFont(font);
+  DrawText("Eb5", 0, 0);
+  Ink first = FindInk(200, 40);
+  for (int i = 0; i < 150; ++i) DrawText(Text::FromInt(i), 100, 0);
+  FreshTarget(200, 40);
+  SetImageFont(font);
+  SetColor(0, 200, 0);
+  DrawText("Eb5", 0, 0);
+  Ink again = FindInk(200, 40);
+  EXPECT_EQ(again.left, first.left);
+  EXPECT_EQ(again.right, first.right);
+  EXPECT_EQ(again.top, first.top);
+  EXPECT_EQ(again.bottom, first.bottom);
+  EXPECT_EQ(PixelAt(again.left, again.top).r, 0);
+}
+
 TEST(ImageFontFailure, MissingOrInvalidFontsGiveNull) {
   EXPECT_FALSE(LoadImageFont(Fixture("missing.ttf"), 24, SMOOTHFONT));
   EXPECT_FALSE(LoadImageFont(Fixture("flat10.png"), 24, SMOOTHFONT));
