@@ -161,7 +161,6 @@ void AddGadgetItem(const Gadget& gadget, const Text& text, const Text& extra) {
 
 void DisableGadgetItem(const Gadget& gadget, int index) {
   if (!gadget || index < 0 || index >= static_cast<int>(gadget->items.size())) return;
-  gadget->items[index].disabled = true;
   if (auto* combo = qobject_cast<QComboBox*>(gadget->widget.data())) {
     if (auto* model = qobject_cast<QStandardItemModel*>(combo->model()))
       if (QStandardItem* item = model->item(index)) item->setEnabled(false);

@@ -33,7 +33,6 @@ struct GadgetItem {
   Text source;  // as given (may hold tokens)
   bool bound = false;
   Text extra;
-  bool disabled = false;
 };
 
 struct GadgetData : std::enable_shared_from_this<GadgetData> {

@@ -203,8 +203,6 @@ Gadget ActiveGadget();
 void SetGadgetSensitivity(const Gadget& gadget, int flags);
 void SetGadgetPixmap(const Gadget& gadget, const Pixmap& pixmap, int flags = PANELPIXMAP_CENTER);
 Pixmap LoadPixmap(const Text& url);              // any stream URL; null on failure
-int PixmapWidth(const Pixmap& pixmap);
-int PixmapHeight(const Pixmap& pixmap);
 
 // A filter sees the gadget's key-down (data: key code) and key-char
 // (data: character) events before the gadget does; returning 0 swallows

@@ -16,6 +16,15 @@ bool g_grabbing = false;
 
 namespace {
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform warns about every window feature it lacks
+// (raising, size hints); those lines tell nothing about the program.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("This plugin does not support")) return;
+  if (g_previousHandler) g_previousHandler(type, context, message);
+}
+
 const char* const kGadgetProperty = "tvGadget";
 
 std::weak_ptr<GadgetData> g_focus;
@@ -114,6 +123,7 @@ void EnsureGuiApplication() {
     new QApplication(argc, argv);
   }
   if (!g_hub) {
+    if (QGuiApplication::platformName() == "offscreen") g_previousHandler = qInstallMessageHandler(QuietOffscreen);
     g_hub = new Hub;
     qApp->installEventFilter(g_hub);
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, g_hub, [](Qt::ApplicationState state) {
@@ -210,7 +220,7 @@ void ActivateGadget(const Gadget& gadget) {
   if (!gadget || !gadget->widget) return;
   GadgetData* window = WindowOf(gadget.get());
   if (window && window->widget) {
-    if (QGuiApplication::platformName() != "offscreen") window->widget->raise();  // nothing to stack there
+    window->widget->raise();
     window->widget->activateWindow();
   }
   if (gadget->cls != GADGET_WINDOW) gadget->widget->setFocus(Qt::OtherFocusReason);

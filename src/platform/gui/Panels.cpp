@@ -124,9 +124,6 @@ Pixmap PixmapFromImage(const QImage& image) {
   return p;
 }
 
-int PixmapWidth(const Pixmap& pixmap) { return pixmap ? pixmap->pixmap.width() : 0; }
-int PixmapHeight(const Pixmap& pixmap) { return pixmap ? pixmap->pixmap.height() : 0; }
-
 Gadget CreateToolBar(const Text& iconStripUrl, int, int, int, int, const Gadget& window, int style) {
   EnsureGuiApplication();
   if (!window || window->cls != GADGET_WINDOW || !window->widget) return nullptr;
