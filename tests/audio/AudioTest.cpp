@@ -126,7 +126,7 @@ TEST_F(AudioTest, FinishedNullAndPausedChannelsStaySilent) {
   double onset = wav.Onset(0.05f);
   ASSERT_GE(onset, 0);
   EXPECT_LT(onset, 0.5);
-  EXPECT_LT(wav.Peak(1.45, 2.0), 0.01f);
+  EXPECT_LT(wav.Peak(onset + 1.25, 2.0), 0.01f) << "a finished or paused channel sounded";
 }
 
 TEST_F(AudioTest, SourcesAreRecycledBeyondTheDeviceLimit) {
