@@ -1,0 +1,206 @@
+// The staff drawn by the real drawing layer on an offscreen target, saved
+// as PNG for a look, and probed where the symbols must be.
+#include <filesystem>
+
+#include "NotationFixture.h"
+#include "TestSprites.h"
+#include "platform/draw/Draw.h"
+#include "platform/stream/Stream.h"
+
+namespace {
+
+// The images of the archive when it has them, else the stand-ins.
+void ProvideSheets(const std::string& dataDir) {
+  RegisterEmbeddedArchive();
+  for (const char* name : {"Noten.png", "Balken.png"}) {
+    const Text target = Text(dataDir) + name;
+    if (CopyFile(Text(kArchivePrefix) + name, target)) continue;
+    const bool ok = std::string(name) == "Noten.png" ? WriteTestNoten(target.Utf8()) : WriteTestBalken(target.Utf8());
+    ASSERT_TRUE(ok);
+  }
+}
+
+}  // namespace
+
+class StaffDrawTest : public NotationTest {
+ protected:
+  void SetUp() override {
+    NotationTest::SetUp();
+    ProvideSheets(home_.File("data/"));
+    Note::StartUp();
+    ASSERT_NE(Note::NotenBild_MAIN, nullptr);
+    ASSERT_NE(Note::BalkenBild, nullptr);
+    AktCanvas = -1;
+    Note::SwitchCanvas(1);
+    graphics_ = CreateOffscreenGraphics(1120, 700);
+    SetGraphics(graphics_);
+    SetClsColor(70, 90, 110);
+    Cls();
+  }
+  void TearDown() override {
+    SetGraphics(nullptr);
+    NotationTest::TearDown();
+  }
+
+  void Save(const char* name) {
+    const char* dir = std::getenv("TV_BUILD_DIR");
+    if (dir) SaveGraphicsPng(Text(dir) + "/" + name);
+  }
+  static bool Dark(int x, int y) {
+    const uint32_t p = ReadPixel(x, y);
+    return ((p >> 16) & 255) < 100 && ((p >> 8) & 255) < 100 && (p & 255) < 100;
+  }
+  static bool Paper(int x, int y) { return (ReadPixel(x, y) & 0xffffff) == 0xfff5eb; }
+  // Something dark in the box (both ends included).
+  static bool AnyDark(int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (Dark(x, y)) return true;
+    return false;
+  }
+
+  // Adds a note at a bar position to the exercise staff.
+  static void Add(int code, int length, int barPos) {
+    AktTaktPosition = barPos;
+    SpielFenster::Haupt->AddChromaNote(code, length, 1, 0);
+  }
+
+  Graphics graphics_;
+};
+
+TEST_F(StaffDrawTest, TrebleStaffInGMajor) {
+  Methode = 2;
+  MakeLesson("31|32|34", 1, 7);
+  SpielFenster::Haupt = NotenFenster::CreateIt(10, 10, 700, 70, 1.0f, 1, 7);
+  SpielFenster::Haupt->MitSchatten = 0;
+  SpielFenster::Haupt->HeuteFirstX = 50;
+  Add(34, 2, 0);  // G4
+  Add(32, 2, 2);  // F sharp: the key gives it
+  Add(31, 2, 4);  // F: a natural
+  Add(37, 2, 6);  // A4
+  Add(46, 1, 0);  // D5 and E5: a beamed pair, stems down
+  Add(49, 1, 1);
+  Add(22, 2, 2);  // C4 on a ledger line
+  Add(40, 4, 4);  // H4 half note
+  SpielFenster::Haupt->Draw();
+  Save("notation-g-major.png");
+
+  const auto& l = SpielFenster::Haupt->Liste;
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[1]->VorZeichen, 0);
+  EXPECT_EQ(l[2]->VorZeichen, 3);
+  // Staff origin (30, 50); note area from 140; line of step s at 290 - 10 s.
+  const int n0 = 140, top = 50;
+  for (int y : {120, 140, 160, 180, 200}) EXPECT_TRUE(Dark(700, y)) << y;
+  EXPECT_TRUE(Paper(700, 130));
+  EXPECT_TRUE(Paper(700, 210));
+  // One sharp, on the top line, right of the clef.
+  EXPECT_TRUE(Dark(30 + 60 + 5, top + 60));
+  EXPECT_FALSE(Dark(30 + 80 + 5, top + 60));
+  // Heads on their steps.
+  auto head = [&](const Note& n) { return Dark(n0 + static_cast<int>(n.X) + 12, 290 - 10 * n.Y); };
+  for (const auto& n : l) EXPECT_TRUE(head(*n)) << n->ChromaEcht;
+  // The natural before F, nothing before F sharp.
+  // (between the lines at 180 and 200, left of the head)
+  const int natX = n0 + static_cast<int>(l[2]->X), sharpX = n0 + static_cast<int>(l[1]->X);
+  EXPECT_TRUE(AnyDark(natX - 20, 182, natX - 3, 198));
+  EXPECT_FALSE(AnyDark(sharpX - 20, 182, sharpX - 3, 198));
+  // C4's ledger line reaches left of the head.
+  EXPECT_TRUE(Dark(n0 + static_cast<int>(l[6]->X) - 6, 220));
+  EXPECT_TRUE(Paper(n0 + static_cast<int>(l[6]->X) - 6, 230));
+  // A bar line 35 units before the second bar, none before the first.
+  EXPECT_TRUE(Dark(n0 + static_cast<int>(l[4]->X) - 35, 150));
+  EXPECT_FALSE(Dark(n0 + static_cast<int>(l[0]->X) - 35, 150));
+  // The green band where the first open note is expected.
+  const uint32_t band = ReadPixel(n0 + 45, 30);
+  EXPECT_EQ(band & 0xffffff, 0xc8f0c8u);
+}
+
+TEST_F(StaffDrawTest, GrandStaffWithLedgerLines) {
+  Methode = 2;
+  MakeLesson("58|64|22|16|122|164", 3, 2);
+  SpielFenster::Haupt = NotenFenster::CreateIt(10, 5, 700, 55, 1.5f, 3, 2);
+  auto& h = *SpielFenster::Haupt;
+  h.MitSchatten = 0;
+  h.HeuteFirstX = 50;
+  ASSERT_EQ(h.FensterH, 690);
+  Add(58, 2, 0);   // A5: one ledger line above
+  Add(64, 2, 2);   // C6: two
+  Add(22, 2, 4);   // C4: one below
+  Add(16, 2, 6);   // A3 in the treble clef: two below
+  Add(122, 2, 0);  // C2: two below the bass staff
+  Add(164, 2, 2);  // C4 in the bass clef: one above
+  h.Draw();
+  Save("notation-grand-staff.png");
+
+  const float S = 1.5f;
+  const int D = 200;
+  const float ox = 10 + 20, oy = 15 * S + 5;  // staff origin
+  const int n0 = static_cast<int>((40 + 90) * S + 10 + 20);
+  auto at = [&](float x, float y) { return std::pair<int, int>(static_cast<int>(n0 + x * S), static_cast<int>(oy + y * S)); };
+  // Both staves and the brace bar.
+  for (int hgt : {70, 150}) {
+    EXPECT_TRUE(Dark(800, static_cast<int>(oy + hgt * S))) << hgt;
+    EXPECT_TRUE(Dark(800, static_cast<int>(oy + (D + hgt) * S))) << hgt;
+  }
+  EXPECT_TRUE(Dark(static_cast<int>(ox - 2), static_cast<int>(oy + 250 * S)));
+  // Two sharps in each staff: F on the top line, C three steps lower.
+  for (int staff = 0; staff <= 1; ++staff) {
+    for (int i = 0; i <= 1; ++i) {
+      const float y = staff * (D + 20) + (i == 0 ? 0 : 30);
+      EXPECT_TRUE(Dark(static_cast<int>(ox + (60 + 20 * i) * S + 5 * S), static_cast<int>(oy + (y + 60) * S)))
+          << staff << " " << i;
+    }
+  }
+  // Ledger lines: the line of step s at 240 - 10 s (+ D in the bass).
+  struct Ledger {
+    int note;
+    std::vector<int> heights;
+  };
+  const Ledger ledgers[] = {{0, {50}}, {1, {50, 30}}, {2, {170}}, {3, {170, 190}},
+                            {4, {D + 170, D + 190}}, {5, {D + 50}}};
+  for (const auto& lg : ledgers) {
+    const Note& n = *h.Liste[lg.note];
+    for (int hgt : lg.heights) {
+      auto [x, y] = at(n.X + 30, hgt);
+      EXPECT_TRUE(AnyDark(x, y - 1, x, y + 1)) << n.ChromaEcht << " at " << hgt;
+    }
+    // and no more than those
+    const int beyond = lg.heights.back() + (lg.heights.back() > lg.heights.front() ? 20 : -20);
+    const int b2 = lg.heights.size() > 1 ? beyond : (lg.heights[0] < 100 || (lg.heights[0] > D && lg.heights[0] < D + 100) ? lg.heights[0] - 20 : lg.heights[0] + 20);
+    auto [x, y] = at(n.X + 30, b2);
+    EXPECT_FALSE(AnyDark(x, y - 1, x, y + 1)) << n.ChromaEcht << " at " << b2;
+  }
+  // The other staff shows a faint rest under each one-hand note.
+  EXPECT_EQ(h.Liste[5]->BildNr, 6);
+}
+
+TEST_F(StaffDrawTest, KeySignaturePlacesAndNoteAreaStart) {
+  struct Case {
+    int key, count, kind;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{6, 0, 0}, Case{11, 5, 1}, Case{1, 5, 2}, Case{3, 3, 2}}) {
+    SCOPED_TRACE(c.key);
+    const auto row = VorzeichenFeld(c.key);
+    int count = 0;
+    for (int i = 0; i < 7; ++i) count += row[i];
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(row[7], 20 * c.count);
+    EXPECT_EQ(row[8], c.kind);
+  }
+  EXPECT_EQ(VorzeichenFeld(12), VorzeichenFeld(0));
+  EXPECT_EQ(VorzeichenFeld(-1), VorzeichenFeld(0));
+  // C major and key 6: notes begin 90 S + 20 right of the window's edge.
+  for (int key : {0, 6}) {
+    Cls();
+    Methode = 1;
+    MakeLesson("22", 1, key);
+    SpielFenster::Haupt = NotenFenster::CreateIt(50, 10, 150, 110, 1.5f, 1, key);
+    SpielFenster::Haupt->MitSchatten = 0;
+    SpielFenster::Haupt->Draw();
+    // The green band of single notes starts 30 S before the note area.
+    const int n0 = static_cast<int>(90 * 1.5f + 50 + 20);
+    EXPECT_EQ(ReadPixel(n0 - 45 + 1, 200) & 0xffffff, 0xc8f0c8u) << key;
+    EXPECT_NE(ReadPixel(n0 - 45 - 2, 200) & 0xffffff, 0xc8f0c8u) << key;
+  }
+}
