@@ -9,6 +9,7 @@ using EventQueueTest = GuiTest;
 TEST_F(EventQueueTest, KeepsOrderAndMergesOnlyEqualConsecutiveTicksMovesAndSizes) {
   Gadget a = Window();
   Gadget b = Window();
+  Gadget slider = CreateSlider(10, 10, 100, 20, a);
   Drain();
   struct Posted {
     int id;
@@ -23,11 +24,12 @@ TEST_F(EventQueueTest, KeepsOrderAndMergesOnlyEqualConsecutiveTicksMovesAndSizes
       {EVENT_GADGETACTION, a, 10}, {EVENT_GADGETACTION, a, 11},  // actions never merge
       {EVENT_KEYDOWN, a, 65}, {EVENT_KEYDOWN, a, 65},        // nor keys
       {EVENT_TIMERTICK, a, 12},                             // not consecutive with the first ticks
+      {EVENT_GADGETACTION, slider, 13}, {EVENT_GADGETACTION, slider, 14},  // a slider's latest value says all
   };
   for (const Posted& p : posted) EmitEvent(CreateEvent(p.id, p.source, p.data));
   std::vector<int> data;
   while (PollEvent() != 0) data.push_back(EventData());
-  EXPECT_EQ(data, (std::vector<int>{2, 4, 5, 7, 9, 10, 11, 65, 65, 12}));
+  EXPECT_EQ(data, (std::vector<int>{2, 4, 5, 7, 9, 10, 11, 65, 65, 12, 14}));
 }
 
 TEST_F(EventQueueTest, EmittedEventIsHandledAfterTheEmittingHandler) {

@@ -13,9 +13,12 @@ std::deque<Event> g_queue;
 Event g_current;
 
 // Events that replace an equal one (same id and source) waiting last in
-// the queue, so that they never pile up behind a slow handler.
-bool Mergeable(int id) {
-  return id == EVENT_TIMERTICK || id == EVENT_MOUSEMOVE || id == EVENT_WINDOWMOVE || id == EVENT_WINDOWSIZE;
+// the queue, so that they never pile up behind a slow handler. A slider's
+// action carries its whole new value, so the latest one says all; other
+// gadget actions are clicks that must each arrive.
+bool Mergeable(const Event& e) {
+  if (e.id == EVENT_GADGETACTION) return e.source && e.source->cls == GADGET_SLIDER;
+  return e.id == EVENT_TIMERTICK || e.id == EVENT_MOUSEMOVE || e.id == EVENT_WINDOWMOVE || e.id == EVENT_WINDOWSIZE;
 }
 
 // Gadgets freed by the program are deleted here, outside any Qt handler:
@@ -31,7 +34,7 @@ int TakeNext() {
 }  // namespace
 
 void QueueEvent(const Event& event) {
-  if (!g_queue.empty() && Mergeable(event.id) && g_queue.back().id == event.id &&
+  if (!g_queue.empty() && Mergeable(event) && g_queue.back().id == event.id &&
       g_queue.back().source == event.source) {
     g_queue.back() = event;
     return;
