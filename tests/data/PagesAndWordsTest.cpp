@@ -1,0 +1,121 @@
+// Page templates, the information and help pages, the style sheet and the
+// word list of the guess-words method.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "DataArchive.h"
+#include "platform/locale/Locale.h"
+
+namespace {
+
+// Names installed into the per-user folder, where the pages are shown.
+std::set<std::string> InstalledNames() {
+  std::set<std::string> names;
+  for (const Text& line : EntryLines("Setup.Lst"))
+    names.insert((line.EndsWith(".XX") ? line.Left(line.Len() - 3) : line).Lower().Utf8());
+  return names;
+}
+
+std::vector<std::string> Fields(const Text& text) {
+  std::vector<std::string> fields;
+  const std::string s = text.Utf8();
+  for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p + 1)) fields.push_back(s.substr(p, 6));
+  return fields;
+}
+
+}  // namespace
+
+TEST(EvaluationTemplates, HoldOnlyKnownFieldsInOrder) {
+  const std::set<std::string> known = {"{NAME}", "{ANZA}", "{MAXI}", "{FALS}", "{ZEIT}", "{MAXZ}", "{BILD}",
+                                       "{ERGB}", "{KOMM}", "{BEST}", "{CODE}"};
+  for (const char* file : {"Bewertung.vorl.en", "Bewertung.vorl.de", "Bewertung.vorl"}) {
+    const std::vector<Text> lines = EntryLines(file);
+    ASSERT_GE(lines.size(), 3u) << file;
+    EXPECT_EQ(lines[1], "</head>{ERGB}") << file;
+    std::vector<std::string> order;
+    for (const Text& line : lines)
+      for (const std::string& field : Fields(line)) {
+        EXPECT_TRUE(known.count(field)) << file << ": " << field;
+        order.push_back(field);
+      }
+    const auto at = [&](const char* f) { return std::find(order.begin(), order.end(), f) - order.begin(); };
+    for (const char* f : {"{NAME}", "{ANZA}", "{MAXI}", "{FALS}", "{ZEIT}", "{MAXZ}", "{KOMM}", "{BEST}"})
+      EXPECT_LT(at("{ERGB}"), at(f)) << file << ": " << f;
+    const Text all = LoadText(Entry(file));
+    EXPECT_TRUE(all.Contains("styles.css") && all.Contains("logo.png") && all.Contains("charset=\"UTF-8\"")) << file;
+  }
+  for (const char* file : {"Bewertung.vorl.en", "Bewertung.vorl.de"}) {
+    const Text all = LoadText(Entry(file));
+    for (const char* needed : {"{BILD}.png", "class=\"kursiv\"", "class=\"text\"", "<b>{ANZA}</b> von {MAXI}",
+                               "<b>{FALS}</b>", "\"{NAME}\"", "\"{KOMM}!\"", "<b>{BEST}.</b>", "{CODE}"})
+      EXPECT_TRUE(all.Contains(needed)) << file << " lacks " << needed;
+  }
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("time needed: <b>{ZEIT} sec.</b> von {MAXZ} sec."));
+}
+
+TEST(DescriptionTemplates, PutOneFieldOnALineAfterABlank) {
+  SetLocalizationMode(LOCALIZATION_ON);
+  SetLocalizationLanguage(LoadLanguage(Entry("english.ini")));
+  const std::pair<const char*, std::set<std::string>> templates[] = {{"LektionHtml.vorl", {"{001}", "{002}"}},
+                                                                     {"BuchHtml.vorl", {"{003}", "{004}"}}};
+  for (const auto& [file, expected] : templates) {
+    std::set<std::string> seen;
+    for (const Text& raw : EntryLines(file)) {
+      const Text line = LocalizeString(raw);
+      EXPECT_FALSE(line.Contains("{{")) << file << ": " << raw;
+      const int brace = line.Instr("{");
+      if (brace == 0) continue;
+      EXPECT_GT(brace, 1) << file << ": a field in column 0 stays unfilled";
+      EXPECT_EQ(line.Instr("{", brace + 1), 0) << file << ": one field per line";
+      seen.insert(line.Mid(brace, 5).Utf8());
+    }
+    EXPECT_EQ(seen, expected) << file;
+    const Text all = LoadText(Entry(file));
+    EXPECT_TRUE(all.Contains("{{Description}}:") && all.Contains("logo.png")) << file;
+  }
+  SetLocalizationLanguage(nullptr);
+}
+
+TEST(Pages, LinkOnlyToInstalledFiles) {
+  const auto installed = InstalledNames();
+  const std::regex link(R"((?:src|href)=\"([^\"]+)\")");
+  for (const char* file : {"info.html", "Leer.html", "Anleitung.html.en", "Anleitung.html.de", "LektionHtml.vorl",
+                           "BuchHtml.vorl", "Bewertung.vorl.en", "Bewertung.vorl.de", "Bewertung.vorl"}) {
+    const std::string page = LoadText(Entry(file)).Utf8();
+    ASSERT_FALSE(page.empty()) << file;
+    for (std::sregex_iterator m(page.begin(), page.end(), link), end; m != end; ++m) {
+      std::string target = (*m)[1];
+      if (target == "{BILD}.png") continue;  // one of the faces, filled in when the page is written
+      EXPECT_TRUE(installed.count(Text(target).Lower().Utf8())) << file << " links to " << target;
+    }
+  }
+  const Text info = LoadText(Entry("info.html"));
+  EXPECT_TRUE(info.Contains("{{Sight Read training}} Version {VERSION}"));
+  EXPECT_TRUE(info.Contains("{{Phrase21}}") && info.Contains("InfoFoto.png") && info.Contains("InfoName.png"));
+  EXPECT_TRUE(LoadText(Entry("Leer.html")).Contains("logo.png"));
+  const Text css = LoadText(Entry("styles.css"));
+  EXPECT_TRUE(css.Contains(".kursiv") && css.Contains(".text"));
+}
+
+TEST(WordList, HoldsGermanWordsMostlySpelledInNoteNames) {
+  const std::vector<Text> lines = EntryLines("worte_D.Lst");
+  // Longest names first, as the guess-words method covers a word.
+  std::vector<Text> names = Text("CES|CIS|DES|DIS|EIS|FES|FIS|GES|GIS|AIS|HIS|ES|AS|C|D|E|F|G|A|B|H").Split("|");
+  int words = 0, spelled = 0;
+  std::set<Text> seen;
+  for (const Text& line : lines) {
+    if (line.StartsWith("'") || line.Empty()) continue;
+    EXPECT_TRUE(std::regex_match(line.Utf8(), std::regex("[A-Za-z]+"))) << "\"" << line << "\"";
+    EXPECT_TRUE(seen.insert(line.Upper()).second) << line << " twice";
+    ++words;
+    Text cover = line.Upper();
+    for (const Text& name : names) cover = cover.Replace(name, "*");
+    const int uncovered = cover.Len() - int(cover.Split("*").size()) + 1;
+    if (2 * uncovered < line.Len()) ++spelled;
+  }
+  EXPECT_GE(words, 380);
+  EXPECT_GE(spelled, words * 3 / 4);
+  EXPECT_TRUE(seen.count("ACHT") && seen.count("AASGEIER"));
+}
