@@ -2,6 +2,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/Transposer.h"
+#include "exercise/Uebung.h"
 #include "platform/sys/Console.h"
 #include "settings/IniClass.h"
 
@@ -51,4 +52,6 @@ void LadeLektion(int n, int system) {
   lesson->Name = read("Name");
   Lektion::SetAktLektion(lesson);
   Lektion::AktLektionNr = n;
+  // A chosen method restarts with the new lesson; none only prepares it.
+  StarteMitMethode();
 }

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "exercise/ChromaTyp.h"
+#include "exercise/KlavierTyp.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/TastenFeldTyp.h"
 #include "exercise/Transposer.h"
 #include "platform/sys/Console.h"
 
@@ -118,6 +120,8 @@ void Lektion::NotenFeldAusString(const Text& notes, int system) {
 void Lektion::SetAktLektion(const std::shared_ptr<Lektion>& lesson) {
   AktLektion = lesson;
   lesson->FindExtrema();
+  KlavierTyp::PassendeTastatur(lesson->MinimumMidi, lesson->MaximumMidi);
+  TastenFeldTyp::PassendeOktavenFinden(lesson->MinimumMidi, lesson->MaximumMidi, lesson->System);
   ResetLektionsZufall();
   // The exercise staff takes the lesson's clef system and key.
   if (SpielFenster::Haupt) SpielFenster::Haupt->ChangeWindow(0, 0, 0, lesson->System, lesson->Tonart);

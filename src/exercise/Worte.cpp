@@ -4,6 +4,7 @@
 
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 
@@ -110,8 +111,8 @@ void Worte::NurGueltige() {
 
 void WortEingabe(int key) {
   if (key == 13) {
-    // A right word clears the staff for the next one; that reset belongs
-    // to the exercise staff.
+    // A right word clears the staff, and the next word follows.
+    if (Worte::AktFrageWort && EingabeWort == Worte::AktFrageWort->EchtWort) SpielFenster::Reset();
     return;
   }
   if (key == 8) {

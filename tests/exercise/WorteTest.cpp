@@ -140,6 +140,25 @@ TEST_F(WorteTest, NoWordToSpellEndsQuietly) {
   EXPECT_FALSE(Worte::AktFrageWort);
 }
 
+TEST_F(WorteTest, TheRightWordBringsTheNextOne) {
+  Methode = 4;
+  MakeLesson(kWhiteKeys);
+  SpielFenster::Haupt = NotenFenster::CreateIt(10, 10, 1000, 90, 1.0f, 1, 0);
+  Worte::GesamtListe = {"Acht"};
+  Worte::NurGueltige();
+  for (int i = 0; i < 6; ++i) Lektion::GetWortNote();
+  ASSERT_EQ(Lektion::WordDone, 99);
+  for (int key : {65, 67, 72, 13}) WortEingabe(key);  // "ACH": wrong
+  EXPECT_EQ(Lektion::WordDone, 99);
+  EXPECT_EQ(EingabeWort, Text("ACH"));
+  for (int key : {84, 13}) WortEingabe(key);
+  EXPECT_EQ(Lektion::WordDone, 0);
+  EXPECT_EQ(EingabeWort, Text(""));
+  EXPECT_EQ(Lektion::AktWort, Text(""));
+  EXPECT_EQ(Lektion::GetWortNote(), -1);
+  EXPECT_EQ(Lektion::GetWortNote(), 37);
+}
+
 TEST_F(WorteTest, TypingTheWord) {
   struct Case {
     const char* name;
