@@ -20,6 +20,7 @@ class CanvasTest : public testing::Test {
   void TearDown() override {
     SetGraphics(nullptr);
     FreeGadget(window);
+    for (int i = 0; i < 3; ++i) WaitSystem();  // the loop deletes the widgets
   }
 
   // The pixel (x, y) of what the canvas shows. Selects another target:
@@ -88,6 +89,7 @@ TEST_F(CanvasTest, TwoCanvasesInOneFrameKeepTheirOwnState) {
   EXPECT_TRUE(Same(Shown(second, 5, 5), {255, 255, 255}));
   EXPECT_TRUE(Same(Shown(second, 50, 50), {255, 245, 235}));
   FreeGadget(GadgetGroup(second));
+  for (int i = 0; i < 3; ++i) WaitSystem();
 }
 
 TEST_F(CanvasTest, StateAndBufferSurviveANestedEventLoopMidFrame) {
@@ -125,6 +127,26 @@ TEST_F(CanvasTest, StateAndBufferSurviveANestedEventLoopMidFrame) {
   SetGraphics(CanvasGraphics(canvas));
   EXPECT_EQ(GraphicsWidth(), 300);
   EXPECT_EQ(GraphicsHeight(), 150);
+}
+
+TEST(CanvasGone, ACanvasDestroyedMidFrameEndsTheFrameQuietly) {
+  Gadget window = CreateWindow("Gone", 50, 50, 100, 100, nullptr, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
+  Gadget canvas = CreateCanvas(0, 0, 100, 100, window);
+  ShowGadget(window);
+  Graphics g = CanvasGraphics(canvas);
+  SetGraphics(g);
+  Cls();
+  DrawRect(0, 0, 10, 10);
+  FreeGadget(window);
+  canvas.reset();  // the last handle: the canvas and its buffer go
+  for (int i = 0; i < 3; ++i) WaitSystem();
+  DrawRect(0, 0, 10, 10);
+  DrawText("gone", 0, 0);
+  EXPECT_EQ(GraphicsWidth(), 0);
+  EXPECT_EQ(ReadPixel(1, 1), 0u);
+  Flip(0);
+  SetGraphics(nullptr);
+  for (int i = 0; i < 3; ++i) WaitSystem();
 }
 
 TEST_F(CanvasTest, LockImageGivesAPixmapOfOneFrameForGadgets) {

@@ -21,11 +21,9 @@ Graphics& Current() {
 }  // namespace
 
 GraphicsData::~GraphicsData() {
-  if (painter->isActive() && isCanvas && canvas.expired()) {
-    // The canvas, and with it the buffer the painter writes into, is gone:
-    // ending the painter would touch freed memory, so it is abandoned.
-    (void)painter.release();
-  }
+  // Destroyed with its canvas in the middle of a frame: the buffer is gone
+  // already, so the painter must not end (see ResolveTarget).
+  if (painter->isActive() && isCanvas && canvas.expired()) (void)painter.release();
 }
 
 DrawState* CurrentState() {
@@ -70,8 +68,7 @@ void Cls() {
 
 void Flip(int) {
   Graphics& g = Current();
-  if (!g) return;
-  if (!g->painter->isActive()) return;
+  if (!g || !ResolveTarget(*g) || !g->painter->isActive()) return;
   g->painter->end();
   g->pixels = nullptr;
   PresentTarget(*g);
@@ -115,8 +112,9 @@ GraphicsData* ActiveTarget() {
   Graphics& current = Current();
   if (!current) return nullptr;
   GraphicsData& g = *current;
+  if (!ResolveTarget(g)) return nullptr;
   if (!g.painter->isActive()) {
-    if (!ResolveTarget(g) || !g.painter->begin(g.target)) return nullptr;
+    if (!g.painter->begin(g.target)) return nullptr;
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;

@@ -25,7 +25,10 @@ void ReadBytes(png_structp png, png_bytep out, size_t count) {
   reader->pos += count;
 }
 
+// A damaged file is an ordinary outcome (the caller gets a null image), so
+// libpng's messages are not printed.
 void Warn(png_structp, png_const_charp) {}
+[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // libpng reports errors by longjmp, so everything that must be destroyed
 // lives in the caller: this function keeps only trivial locals.
@@ -62,7 +65,7 @@ bool Decode(png_structp png, png_infop info, QImage& image, std::vector<png_byte
 
 QImage DecodePng(const std::string& bytes) {
   if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) return {};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, Warn);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
   if (!png) return {};
   png_infop info = png_create_info_struct(png);
   if (!info) {
