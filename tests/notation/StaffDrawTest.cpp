@@ -4,6 +4,7 @@
 
 #include "NotationFixture.h"
 #include "TestSprites.h"
+#include "exercise/CanvasResources.h"
 #include "platform/draw/Draw.h"
 #include "platform/stream/Stream.h"
 
@@ -203,4 +204,72 @@ TEST_F(StaffDrawTest, KeySignaturePlacesAndNoteAreaStart) {
     EXPECT_EQ(ReadPixel(n0 - 45 + 1, 200) & 0xffffff, 0xc8f0c8u) << key;
     EXPECT_NE(ReadPixel(n0 - 45 - 2, 200) & 0xffffff, 0xc8f0c8u) << key;
   }
+}
+
+TEST_F(StaffDrawTest, GuessWordsShowTheWordBelowTheStaff) {
+  RegisterEmbeddedArchive();
+  SchriftGross = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 80);
+  SchriftKlein = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 24);
+  Methode = 4;
+  MakeLesson("22|25|40|95", 1);
+  SpielFenster::CreateIt(10, 10);
+  SpielFenster::Reset();
+  auto& h = *SpielFenster::Haupt;
+  h.MitSchatten = 0;
+  auto wort = std::make_shared<Worte>();
+  wort->EchtWort = "ACHT";
+  wort->WortTeil = {"16", "1", "19", "T"};
+  Worte::AktFrageWort = wort;
+  Lektion::WordDone = 1;
+  Lektion::AktWort = "37|22|40|95";
+  for (int i = 0; i < 4; ++i) SpielFenster::AddNeueZufallNoten();
+  EingabeWort = "AC";
+  h.Draw();
+  Save("notation-guess-words.png");
+  SchriftGross = nullptr;
+  SchriftKlein = nullptr;
+
+  ASSERT_EQ(h.Liste.size(), 4u);
+  EXPECT_EQ(h.Liste[3]->BildNr, 12);  // the gap letter: a quarter rest
+  EXPECT_EQ(h.FensterH, 600);
+  // Four underscores 80 apart, centred on W + 60 + 80 i from the note area.
+  const int n0 = static_cast<int>((0 + 90) * 1.0f + 10 + 20);
+  const int baseY = static_cast<int>(h.NotenY + h.FensterY) + h.FensterH + h.FensterY - 165;
+  auto inked = [&](int x0, int x1, int r, int g, int b) {
+    for (int y = baseY; y < baseY + 100; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if ((ReadPixel(x, y) & 0xffffff) == static_cast<uint32_t>((r << 16) | (g << 8) | b)) return true;
+    return false;
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int cx = n0 + 10 + 60 + 80 * i;
+    EXPECT_TRUE(inked(cx - 5, cx + 5, 111, 111, 111)) << i;
+  }
+  // The plain letter T is given in light grey; the typed A and C in near-black.
+  const int t = n0 + 10 + 60 + 240;
+  EXPECT_TRUE(inked(t - 5, t + 5, 222, 222, 222));
+  EXPECT_TRUE(inked(n0 + 70 - 5, n0 + 70 + 5, 2, 2, 2));
+  EXPECT_TRUE(inked(n0 + 150 - 5, n0 + 150 + 5, 2, 2, 2));
+  EXPECT_FALSE(inked(n0 + 230 - 5, n0 + 230 + 5, 2, 2, 2));
+}
+
+TEST_F(StaffDrawTest, AssistantChooserAtSmallScale) {
+  Methode = 0;  // the assistant draws with no method: clipped by the window only
+  auto w = NotenFenster::CreateIt(20, 300, 750, 60, 0.4f, 3, 3);
+  w->MitSchatten = 0;
+  AktTaktPosition = 2;
+  for (int code : {24, 27, 29, 30, 33, 36, 39, 42, 124, 127, 130, 133, 136}) w->AddChromaNote(code, 2, 1, 1);
+  w->SpreizeAlle();
+  w->Draw();
+  Save("notation-assistant.png");
+  // E flat major: three flats in each staff; no accidental before E flat.
+  EXPECT_EQ(w->Liste[0]->VorZeichen, 2);  // code 24: D flat
+  EXPECT_EQ(w->Liste[1]->VorZeichen, 0);  // code 27: E flat, given by the key
+  // The last treble note lies within the window after spreading.
+  float last = 0;
+  for (const auto& n : w->Liste)
+    if (n->System == 0) last = n->X;
+  const int n0 = static_cast<int>((60 + 90) * 0.4f + 20 + 20);
+  EXPECT_LT(n0 + (last + 60) * 0.4f, 20 + w->EchtFensterB);
+  EXPECT_GT(n0 + last * 0.4f, 20 + w->EchtFensterB / 2);
 }
