@@ -1,6 +1,3 @@
-#include "platform/stream/Stream.h"
+#include "app/Hauptprogramm.h"
 
-int main() {
-  RegisterEmbeddedArchive();
-  return 0;
-}
+int main() { return Hauptprogramm(); }

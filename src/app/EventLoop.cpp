@@ -1,0 +1,179 @@
+#include "app/EventLoop.h"
+
+#include <cstdlib>
+
+#include "app/AppState.h"
+#include "app/Frame.h"
+#include "app/InputFenster.h"
+#include "app/MDI.h"
+#include "app/QuestionFenster.h"
+#include "exercise/ClockAndDice.h"
+#include "exercise/KlavierTyp.h"
+#include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
+#include "exercise/TastenFeldTyp.h"
+#include "exercise/Uebung.h"
+#include "exercise/Worte.h"
+#include "midi/MIDI.h"
+#include "midi/SoundTyp.h"
+#include "platform/sys/Console.h"
+
+Gadget AktivesFenster() {
+  Gadget g = ActiveGadget();
+  while (g) {
+    if (GadgetClass(g) == GADGET_WINDOW) return g;
+    g = GadgetGroup(g);
+  }
+  return nullptr;
+}
+
+void Beenden() {
+  // Notes still sounding on a MIDI output get their note-offs.
+  SoundTyp::ResetListe(0, 1);
+  MIDI::Close();
+  FreeGadget(MDI::Canvas);
+  std::exit(0);
+}
+
+namespace {
+
+void FensterSchliessen(const Gadget& window) {
+  if (window == MDI::Window) {
+    Beenden();
+    return;
+  }
+  EnableGadget(MDI::Window);
+  HideGadget(window);
+  ActivateGadget(MDI::Canvas);
+}
+
+void GadgetAktion(const Gadget& source) {
+  Gadget w = AktivesFenster();
+  if (!w || w == MDI::Window) return;
+  if (w == InputFenster::Window) InputFenster::Event(source);
+  else if (w == QuestionFenster::Window) QuestionFenster::Event(source);
+}
+
+void MausGedrueckt(int button) {
+  if (button == MOUSE_LEFT) MausLinks = 1;
+  if (button == MOUSE_RIGHT) MausRechts = 1;
+}
+
+void MausLosgelassen(int button) {
+  TastenFeldTyp::Pressed = -1;
+  ZiehModus = 0;
+  if (button == MOUSE_LEFT) MausLinks = 0;
+  if (button == MOUSE_RIGHT) MausRechts = 0;
+}
+
+// Natural pitch slot of the letter keys A to H within the octave (C D E F
+// G A H in steps of three; B names the same step as H).
+int BuchstabenSlot(int key) {
+  switch (key) {
+    case 'A': return 16;
+    case 'B': return 19;
+    case 'C': return 1;
+    case 'D': return 4;
+    case 'E': return 7;
+    case 'F': return 10;
+    case 'G': return 13;
+    case 'H': return 19;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+void BearbeiteEvent() {
+  switch (EventID()) {
+    case EVENT_KEYDOWN:
+      TasteGedrueckt(EventData(), 1);
+      break;
+    case EVENT_KEYUP:
+      if (EventData() == KEY_UP) TasteHoch = 0;
+      if (EventData() == KEY_DOWN) TasteRunter = 0;
+      break;
+    case EVENT_KEYCHAR:
+    case EVENT_KEYREPEAT:
+    case EVENT_MOUSELEAVE:
+      break;
+    case EVENT_TIMERTICK:
+      TimerTick();
+      break;
+    case EVENT_GADGETPAINT:
+      ZeichneAlles();
+      break;
+    case EVENT_WINDOWCLOSE:
+      FensterSchliessen(EventSource());
+      break;
+    case EVENT_APPTERMINATE:
+      Beenden();
+      break;
+    case EVENT_MENUACTION:
+      RedrawGadget(MDI::Canvas);
+      MDI::MenuAction(EventData());
+      break;
+    case EVENT_GADGETACTION:
+      GadgetAktion(EventSource());
+      break;
+    case EVENT_GADGETSELECT:
+      break;
+    case EVENT_MOUSEDOWN:
+      MausGedrueckt(EventData());
+      break;
+    case EVENT_MOUSEUP:
+      MausLosgelassen(EventData());
+      break;
+    case EVENT_MOUSEMOVE:
+      MausX = EventX();
+      MausY = EventY();
+      break;
+    case EVENT_WINDOWSIZE:
+      FensterAnpassen();
+      break;
+    default:
+      Print("unbekannter EVENT= " + Text::FromInt(EventID()));
+      break;
+  }
+}
+
+void TimerTick() {
+  SoundTyp::CheckListe();
+  int now = ExerciseClock();
+  if (Elapsed(now, NaechsterMidiPoll) > 0) {
+    NaechsterMidiPoll = now + 10;
+    MIDI::Receive();
+    Gadget w = AktivesFenster();
+    if (!w || Methode == 0) MIDI::InMessages.clear();
+    else if (MIDI::IsAnyMessage() > 0) MidiNoteEmpfangen();
+  }
+  if (AktivesFenster() == MDI::Window) {
+    KlavierTyp::Check();
+    TastenFeldTyp::Check();
+    if (MausLinks + MausRechts != 0 && Methode != 0) SpielFenster::CheckMaus();
+  }
+  ZeichneAlles();
+}
+
+void TasteGedrueckt(int key, int down) {
+  if (key == 0) return;
+  if (key == KEY_UP) {
+    TasteHoch = down;
+    if (down == 1) TasteRunter = 0;
+    return;
+  }
+  if (key == KEY_DOWN) {
+    TasteRunter = down;
+    if (down == 1) TasteHoch = 0;
+    return;
+  }
+  if (down == 0) return;
+  if (Methode == 4) {
+    WortEingabe(key);
+    return;
+  }
+  int slot = BuchstabenSlot(key);
+  // Answers count only while a run is on: after a stop or the end of an
+  // examination the staff is gone and letters must not grade it.
+  if (slot >= 0 && Methode != 0) SpielFenster::EmpfangeChroma(slot + TasteHoch - TasteRunter, 3);
+}

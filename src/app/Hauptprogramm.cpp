@@ -1,0 +1,85 @@
+#include "app/Hauptprogramm.h"
+
+#include "app/AppState.h"
+#include "app/EventLoop.h"
+#include "app/Frame.h"
+#include "app/InputFenster.h"
+#include "app/Installation.h"
+#include "app/MDI.h"
+#include "app/QuestionFenster.h"
+#include "app/Verbindungen.h"
+#include "exercise/CanvasResources.h"
+#include "exercise/ChromaTyp.h"
+#include "exercise/Lektion.h"
+#include "exercise/Note.h"
+#include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
+#include "exercise/TastenFeldTyp.h"
+#include "exercise/Worte.h"
+#include "midi/MIDI.h"
+#include "platform/gui/Gui.h"
+#include "platform/stream/Stream.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Notify.h"
+#include "platform/sys/Random.h"
+#include "settings/ApiClass.h"
+#include "settings/IniClass.h"
+
+namespace {
+
+// The stored language, or English when it names no loaded language.
+Language AktuelleSprache() {
+  if (SpracheNr < 0 || SpracheNr > 3) SpracheNr = 0;
+  if (!Sprachen[SpracheNr]) SpracheNr = 0;
+  return Sprachen[SpracheNr];
+}
+
+}  // namespace
+
+void Programmstart() {
+  static bool gelaufen = false;
+  if (gelaufen) return;
+  gelaufen = true;
+
+  RegisterEmbeddedArchive();
+  SpracheNr = IniClass::Value("", "Allgemein", "Sprache");
+  SetAppTitle(kProgrammTitel);
+  DatenPfad = kArchivePrefix;
+  BenutzerPfad = ApiClass::AppPfad();
+  InstalliereDateien();
+  LadeEinstellungen();
+  LadeSprache(0, "english");
+  LadeSprache(1, "deutsch");
+  LadeSprache(2, "czech");
+  SetLocalizationMode(LOCALIZATION_ON | LOCALIZATION_OVERRIDE);
+  SetLocalizationLanguage(AktuelleSprache());
+  InfoText = Text(kProgrammTitel) + "  V " + kVersion;
+  LadeRessourcen();
+  Worte::GesamtListe = LadeWortListe();
+  ChromaTyp::StartUp();
+  TastenFeldTyp::StartUp();
+  Note::StartUp();
+  VerbindeTeile();
+
+  MDI::FormLoad();
+  SetLocalizationLanguage(AktuelleSprache());
+  UpdateWindowMenu(MDI::Window);
+  InputFenster::FormLoad();
+  QuestionFenster::FormLoad();
+
+  SpielFenster::CreateIt(10, 10);
+  CreateTimer(60.0);
+  Eingabe = 1;
+  LadeLektion(1, 0);
+  SeedRnd(MilliSecs());
+  FensterAnpassen();
+  ActivateGadget(MDI::Canvas);
+  InputFenster::ShowAs(0);
+  MIDI::StartUp();
+}
+
+int Hauptprogramm() {
+  Programmstart();
+  while (WaitEvent() != 0) BearbeiteEvent();
+  return 0;
+}

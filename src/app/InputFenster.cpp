@@ -1,0 +1,44 @@
+#include "app/InputFenster.h"
+
+#include "app/AppState.h"
+#include "app/MDI.h"
+#include "app/QuestionFenster.h"
+#include "settings/IniClass.h"
+
+void InputFenster::FormLoad() {
+  Window = CreateWindow("{{Input Name}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER);
+  SetGadgetColor(Window, 222, 222, 222);
+  HideGadget(Window);
+  SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
+  Button[BUT_OK] = CreateButton("{{Ready}}", 270, 140, 80, 24, Window, BUTTON_OK);
+  TextFeld = CreateTextField(30, 80, 300, 44, Window);
+  Label = CreateLabel("{{Phrase58}}", 30, 10, 350, 60, Window);
+  SetGadgetFont(TextFeld, LookupGuiFont(GUIFONT_SANSSERIF, 20));
+  SetGadgetFont(Label, LookupGuiFont(GUIFONT_SANSSERIF, 16));
+}
+
+void InputFenster::ShowAs(int mode) {
+  ShowGadget(Window);
+  DisableGadget(MDI::Window);
+  WasIstZuSehen = mode;
+  LocalizeGadget(Label, "{{Phrase58}}");
+  SetGadgetText(TextFeld, IniClass::Lesen("", "Allgemein", "User"));
+  ActivateGadget(Window);
+}
+
+void InputFenster::Event(const Gadget& source) {
+  if (source == Button[BUT_OK] && WasIstZuSehen == 0) CheckUserInput(GadgetText(TextFeld));
+}
+
+bool InputFenster::CheckUserInput(const Text& name) {
+  if (name.Len() < 3) return false;
+  for (int i = 1; i <= name.Len(); ++i) {
+    int c = name.Asc(i);
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  IniClass::Schreiben("", "Allgemein", "User", name);
+  SpielerMausZeit = IniClass::Value("", name, "MausZeit");
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, Window));
+  if (SpielerMausZeit == 0) QuestionFenster::Show();
+  return true;
+}

@@ -1,0 +1,24 @@
+// The name input: asks for the player's first name at every start and
+// from the menu; the name becomes "Allgemein"/"User" and names the
+// player's own section of the settings file.
+#pragma once
+
+#include <array>
+
+#include "platform/gui/Gui.h"
+
+class InputFenster {
+ public:
+  static constexpr int BUT_OK = 0;
+  static inline Gadget Window;
+  static inline std::array<Gadget, 3> Button;
+  static inline Gadget TextFeld;
+  static inline Gadget Label;
+  static inline int WasIstZuSehen = 0;
+
+  static void FormLoad();
+  static void ShowAs(int mode);
+  static void Event(const Gadget& source);
+  // True when the name was accepted (three or more letters A-Z, a-z).
+  static bool CheckUserInput(const Text& name);
+};

@@ -1,0 +1,99 @@
+#include "AppHarness.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/EventLoop.h"
+#include "app/Hauptprogramm.h"
+#include "app/MDI.h"
+#include "exercise/ClockAndDice.h"
+#include "midi/SoundTyp.h"
+#include "platform/sys/Notify.h"
+#include "settings/ApiClass.h"
+
+namespace harness {
+
+int Jetzt = 100000;
+
+namespace {
+
+// Start-up runs once per process, before the first test.
+class ProgramEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    Home();
+    SetNotifyAnsweredAtOnce(true);
+    ExerciseClock = [] { return Jetzt; };
+    SoundTyp::Clock = [] { return Jetzt; };
+    Programmstart();
+    Pump();
+  }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+
+}  // namespace
+
+const TempHome& Home() {
+  static TempHome home;
+  return home;
+}
+
+std::string UserDir() { return ApiClass::AppPfad().Utf8(); }
+
+void Pump() {
+  while (PollEvent() != 0) BearbeiteEvent();
+}
+
+void Tick(int ms) {
+  Jetzt += ms;
+  EmitEvent(CreateEvent(EVENT_TIMERTICK, nullptr));
+  Pump();
+}
+
+void Ticks(int count, int ms) {
+  for (int i = 0; i < count; ++i) Tick(ms);
+}
+
+void Menu(int tag) {
+  EmitEvent(CreateEvent(EVENT_MENUACTION, nullptr, tag));
+  Pump();
+}
+
+void Key(int code) {
+  EmitEvent(CreateEvent(EVENT_KEYDOWN, MDI::Canvas, code));
+  EmitEvent(CreateEvent(EVENT_KEYUP, MDI::Canvas, code));
+  Pump();
+}
+
+void Click(int x, int y) {
+  EmitEvent(CreateEvent(EVENT_MOUSEMOVE, MDI::Canvas, 0, 0, x, y));
+  EmitEvent(CreateEvent(EVENT_MOUSEDOWN, MDI::Canvas, MOUSE_LEFT, 0, x, y));
+  Tick();
+  EmitEvent(CreateEvent(EVENT_MOUSEUP, MDI::Canvas, MOUSE_LEFT, 0, x, y));
+  Tick();
+}
+
+void Focus(const Gadget& window) {
+  ActivateGadget(window);
+  Pump();
+}
+
+void Action(const Gadget& gadget) {
+  EmitEvent(CreateEvent(EVENT_GADGETACTION, gadget));
+  Pump();
+}
+
+void Screenshot(const std::string& name) {
+  const char* build = std::getenv("TV_BUILD_DIR");
+  std::string dir = std::string(build ? build : ".") + "/screenshots";
+  std::filesystem::create_directories(dir);
+  SaveGadgetImage(MDI::Window, Text(dir + "/" + name + ".png"));
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace harness

@@ -1,0 +1,40 @@
+// Runs the whole program in this test process: start-up once in a
+// temporary HOME, then events fed through the real queue and handled by
+// the real loop, with the exercise's clock under the test's control.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempHome.h"
+#include "platform/gui/Gui.h"
+#include "platform/text/Text.h"
+
+namespace harness {
+
+// The fake millisecond clock the exercise and the sound schedule read.
+extern int Jetzt;
+
+// The temporary HOME of the run and the program's per-user folder in it.
+const TempHome& Home();
+std::string UserDir();
+
+// Handles every queued event (and Qt's own) until the queue is empty.
+void Pump();
+// Advances the clock by ms and handles one timer tick.
+void Tick(int ms = 17);
+void Ticks(int count, int ms = 17);
+void Menu(int tag);
+void Key(int code);
+// Presses and releases the left button at canvas position (x, y), with a
+// tick while it is held.
+void Click(int x, int y);
+// Focus to the window, as a click into it would move it.
+void Focus(const Gadget& window);
+void Action(const Gadget& gadget);
+// Saves the main window under build/screenshots/<name>.png.
+void Screenshot(const std::string& name);
+std::string Slurp(const std::string& path);
+
+}  // namespace harness

@@ -1,0 +1,77 @@
+// The first start on a new account, then the name input and the mouse test.
+#include <filesystem>
+
+#include "AppHarness.h"
+#include "app/AppState.h"
+#include "app/EventLoop.h"
+#include "app/InputFenster.h"
+#include "app/MDI.h"
+#include "app/QuestionFenster.h"
+#include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
+#include "settings/IniClass.h"
+
+using namespace harness;
+
+TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
+  namespace fs = std::filesystem;
+  for (const char* name : {"Anleitung.html", "Lektionen.ini", "info.html", "Leer.html", "styles.css", "logo.png"})
+    EXPECT_TRUE(fs::is_regular_file(UserDir() + name)) << name;
+  EXPECT_TRUE(fs::is_directory(UserDir() + "tempSounds"));
+  std::string ini = Slurp(UserDir() + "test_app.Ini");
+  EXPECT_NE(ini.find("[MIDI]\nMidiKanal=1\nMidiInKanal=1\n"), std::string::npos) << ini;
+}
+
+TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
+  EXPECT_EQ(AktivesFenster(), InputFenster::Window);
+  EXPECT_EQ(Methode, 0);
+  EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_FLOATING]));
+  EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_PRACTICE]));
+  ASSERT_TRUE(SpielFenster::Haupt);
+  EXPECT_EQ(SpielFenster::Haupt->FensterX, 10);
+  EXPECT_EQ(SpielFenster::Haupt->FensterY, 10);
+  Screenshot("01-first-start-name-input");
+}
+
+TEST(NameInput, RefusesAnythingButThreeOrMoreLetters) {
+  for (const char* name : {"Al", "Anna-Lena", "Ann ", "Jörg", "R2D2", ""}) {
+    SetGadgetText(InputFenster::TextFeld, name);
+    Action(InputFenster::Button[InputFenster::BUT_OK]);
+    EXPECT_EQ(AktivesFenster(), InputFenster::Window) << name;
+    EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("")) << name;
+  }
+}
+
+TEST(NameInput, ANewPlayerGoesOnToTheMouseTest) {
+  SetGadgetText(InputFenster::TextFeld, "Ann");
+  Action(InputFenster::Button[InputFenster::BUT_OK]);
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Ann"));
+  // The name input's queued close gives the canvas the focus back while
+  // the test stays open on top.
+  EXPECT_EQ(AktivesFenster(), MDI::Window);
+  EXPECT_NE(QuestionFenster::VorZufall, 0);
+}
+
+TEST(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
+  Focus(QuestionFenster::Window);
+  auto marked = [] {
+    return QuestionFenster::VorZufall == 1 ? QuestionFenster::Button1
+           : QuestionFenster::VorZufall == 2 ? QuestionFenster::Button2
+                                               : QuestionFenster::Button3;
+  };
+  auto unmarked = [&] { return marked() == QuestionFenster::Button1 ? QuestionFenster::Button2 : QuestionFenster::Button1; };
+  int before = QuestionFenster::VorZufall;
+  Action(unmarked());
+  EXPECT_EQ(QuestionFenster::VorZufall, before) << "a click beside the mark moves nothing";
+  EXPECT_EQ(QuestionFenster::Oft, 0);
+  for (int i = 0; i < 11; ++i) {
+    int was = QuestionFenster::VorZufall;
+    Action(marked());
+    if (i < 10) EXPECT_NE(QuestionFenster::VorZufall, was);
+    Jetzt += 300;
+  }
+  EXPECT_EQ(SpielerMausZeit, 150);
+  EXPECT_EQ(IniClass::Value("", "Ann", "MausZeit"), 150);
+  EXPECT_EQ(QuestionFenster::Oft, 0);
+  EXPECT_EQ(AktivesFenster(), MDI::Window);
+}
