@@ -195,8 +195,26 @@ TEST_F(LektionTest, TwoHandLessonSwitchesOnlyAChosenMethod) {
   EXPECT_EQ(Lektion::AktLektion->AlsZweiHand, 1);
 
   Methode = 4;
+  ScrollEingabe = 1;
   LadeLektion(1, 0);
   EXPECT_EQ(Methode, 2);
+  EXPECT_EQ(Eingabe, 1);  // scrolling notes answer on the piano
+}
+
+TEST_F(LektionTest, LoadingRestartsAChosenMethod) {
+  WriteLessons("[Lesen 1]\nNoten=22|25|28\nSystem=1\n");
+  Methode = 1;
+  LadeLektion(1, 0);
+  EXPECT_EQ(Methode, 1);
+  EXPECT_EQ(Eingabe, 5);  // single notes answer on the name buttons
+
+  Methode = 4;
+  Arbeitsschritt = 1;
+  Worte::GesamtListe = {"Dec"};
+  LadeLektion(1, 0);
+  EXPECT_EQ(Eingabe, 0);
+  EXPECT_EQ(Arbeitsschritt, 2);
+  ASSERT_EQ(Worte::LektionsListe.size(), 1u);  // the word list follows the new lesson
 }
 
 TEST_F(LektionTest, ExerciseStaffTakesTheLessonsClefsAndKey) {
