@@ -28,7 +28,6 @@ QImage* ResolveTarget(GraphicsData& g) {
     // is abandoned (a few bytes lost once) and the frame with it.
     (void)g.painter.release();
     g.painter = std::make_unique<QPainter>();
-    g.pixels = nullptr;
   }
   Gadget canvas = g.canvas.lock();
   g.target = canvas ? CanvasBackBuffer(canvas) : nullptr;

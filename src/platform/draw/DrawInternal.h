@@ -50,11 +50,6 @@ struct GraphicsData {
   std::optional<QRect> appliedClip;
   bool clipKnown = false;
   qreal appliedOpacity = -1;
-  // The target's pixels while the painter is open; rectangles are filled
-  // here directly, which for large areas beats the painter's hand-off of
-  // spans to worker threads by far.
-  uint32_t* pixels = nullptr;
-  int stride = 0;  // pixels per line
 };
 
 // The image a target draws into now (see Canvas.cpp); null when its canvas
@@ -74,9 +69,8 @@ QRect DeviceBox(const DrawState& s, float x, float y, const QRectF& local);
 // The same placement as a transform, for rotated or mirrored drawing.
 QTransform ItemTransform(const DrawState& s, float x, float y);
 
-// Fills device pixels with a colour at an alpha (premultiplied blending),
-// clipped to the target and, unless told otherwise, to the viewport.
-void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool clipToViewport);
+// Fills device pixels with a colour under the painter's viewport and alpha.
+void FillBox(GraphicsData& g, const QRect& box, QRgb colour);
 
 // Blends an image unscaled with its top left at a device pixel, under the
 // painter's viewport and alpha.

@@ -1,6 +1,5 @@
 // Drawing targets, their state, frames (clear and flip) and reading back.
 #include <algorithm>
-#include <cmath>
 
 #include "platform/draw/DrawInternal.h"
 
@@ -63,14 +62,18 @@ void SetClsColor(int red, int green, int blue) {
 void Cls() {
   GraphicsData* g = ActiveTarget();
   if (!g) return;
-  FillBox(*g, g->target->rect(), qRgb(g->state.clsRed, g->state.clsGreen, g->state.clsBlue), 1, false);
+  QPainter* p = g->painter.get();
+  p->save();
+  p->setClipping(false);
+  p->setOpacity(1);
+  p->fillRect(g->target->rect(), QColor(g->state.clsRed, g->state.clsGreen, g->state.clsBlue));
+  p->restore();
 }
 
 void Flip(int) {
   Graphics& g = Current();
   if (!g || !ResolveTarget(*g) || !g->painter->isActive()) return;
   g->painter->end();
-  g->pixels = nullptr;
   PresentTarget(*g);
 }
 
@@ -118,9 +121,6 @@ GraphicsData* ActiveTarget() {
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;
-    // Taken after begin, which has made the buffer ours alone.
-    g.pixels = reinterpret_cast<uint32_t*>(g.target->bits());
-    g.stride = static_cast<int>(g.target->bytesPerLine() / 4);
   }
   // The viewport is applied only when it changed; one that covers the
   // whole target is no clip at all, which keeps Qt on its fastest paths.
@@ -141,31 +141,17 @@ GraphicsData* ActiveTarget() {
   return &g;
 }
 
-void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool clipToViewport) {
+void FillBox(GraphicsData& g, const QRect& box, QRgb colour) {
   QRect area = box & g.target->rect();
-  if (clipToViewport && g.state.viewport) area &= *g.state.viewport;
-  const uint32_t a = static_cast<uint32_t>(std::lround(alpha * 255));
-  if (area.isEmpty() || a == 0) return;
-  if (a == 255) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      std::fill_n(g.pixels + static_cast<ptrdiff_t>(y) * g.stride + area.left(), area.width(), colour | 0xFF000000u);
-    return;
-  }
-  // Source over with a premultiplied colour: d = c·a + d·(1 − a), two
-  // channels at a time.
-  const uint32_t source = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(a)));
-  const uint32_t keep = 255 - a;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    uint32_t* line = g.pixels + static_cast<ptrdiff_t>(y) * g.stride + area.left();
-    for (int x = 0; x < area.width(); ++x) {
-      uint32_t d = line[x];
-      uint32_t rb = (d & 0xFF00FFu) * keep;
-      uint32_t ag = ((d >> 8) & 0xFF00FFu) * keep;
-      rb = ((rb + ((rb >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-      ag = ((ag + ((ag >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u);
-      line[x] = source + (rb | ag);
-    }
-  }
+  if (area.isEmpty()) return;
+  // An opaque fill is a plain memory fill in Qt; a translucent one is
+  // blended span by span, and those spans are handed to worker threads from
+  // 96 lines on: bands below that stay on this thread, which is far faster
+  // for the sizes drawn here.
+  constexpr int kBand = 64;
+  int band = g.state.alpha < 1 ? kBand : area.height();
+  for (int y = area.top(); y <= area.bottom(); y += band)
+    g.painter->fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
 }
 
 void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {

@@ -56,7 +56,7 @@ void DrawRect(float x, float y, float width, float height) {
   const DrawState& s = g->state;
   QRectF local(0, 0, width, height);
   if (s.Upright()) {
-    FillBox(*g, DeviceBox(s, x, y, local), s.Colour(), s.alpha, true);
+    FillBox(*g, DeviceBox(s, x, y, local), s.Colour());
     return;
   }
   g->painter->setTransform(ItemTransform(s, x, y));
