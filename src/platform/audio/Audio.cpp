@@ -1,7 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
-#include <future>
+#include <atomic>
 #include <optional>
 #include <thread>
 
