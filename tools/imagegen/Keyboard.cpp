@@ -230,8 +230,18 @@ bool MakeButtonField(const Fonts&, const QString& out) {
       g.setColorAt(0, top[c]);
       g.setColorAt(1, bottom[c]);
       p.fillPath(button, g);
-      p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
-      p.drawLine(QPointF(b.left() + 8, b.top() + 1.5), QPointF(b.right() - 8, b.top() + 1.5));
+      // The name is written in the lower face (from row 605 of the column's
+      // button), so the upper band is drawn as the key's bevel.
+      const QRectF bevel(b.left(), b.top(), b.width(), 605 - 583 - 3);
+      QPainterPath band;
+      band.addRoundedRect(bevel, 9, 9);
+      band.addRect(QRectF(bevel.left(), bevel.top() + 9, bevel.width(), bevel.height() - 9));
+      QLinearGradient shade(bevel.topLeft(), bevel.bottomLeft());
+      shade.setColorAt(0, QColor(255, 255, 255, 120));
+      shade.setColorAt(1, QColor(0, 0, 0, 30));
+      p.fillPath(band.simplified(), shade);
+      p.setPen(QPen(QColor(0, 0, 0, 45), 1));
+      p.drawLine(QPointF(b.left() + 4, bevel.bottom() + 0.5), QPointF(b.right() - 4, bevel.bottom() + 0.5));
       p.setPen(Qt::NoPen);
     }
   }
