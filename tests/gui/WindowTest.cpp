@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -261,6 +262,19 @@ TEST_F(WindowTest, FreedGadgetsAreGone) {
   EXPECT_TRUE(w->kids.empty());
   SetGadgetText(inner, "still safe");  // calls on freed gadgets do nothing
   ShowGadget(inner);
+
+  // A click that reaches a freed button before its widget is gone is lost,
+  // whether or not the program still holds the handle.
+  Gadget button = CreateButton("late", 0, 0, 50, 20, w);
+  QPointer<QPushButton> late = static_cast<QPushButton*>(GadgetWidget(button));
+  FreeGadget(button);
+  button.reset();
+  ASSERT_FALSE(late.isNull());
+  late->click();
+  EXPECT_TRUE(Only(Drain(), {EVENT_GADGETACTION}).empty());
+
+  EXPECT_FALSE(CreateButton("no group", 0, 0, 50, 20, nullptr));
+  EXPECT_FALSE(CreateCanvas(0, 0, 50, 20, nullptr));
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ void ReleaseHeldButtons(GadgetData* g) {
 
 Gadget CreateCanvas(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* widget = new CanvasWidget(ClientOf(group));
   Gadget g = NewChild(GADGET_CANVAS, style, group, widget, x, y, w, h);
   g->sensitivity = SENSITIZE_MOUSE;

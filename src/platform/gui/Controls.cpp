@@ -27,6 +27,7 @@ void Action(GadgetData* g, int data) {
 
 Gadget CreateButton(const Text& text, int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   QWidget* parent = ClientOf(group);
   int kind = style & 7;
   QAbstractButton* button;
@@ -41,14 +42,17 @@ Gadget CreateButton(const Text& text, int x, int y, int w, int h, const Gadget& 
   Gadget g = NewChild(GADGET_BUTTON, style, group, button, x, y, w, h);
   g->source = Bindable(text, g->bound);
   ApplyText(g.get());
-  GadgetData* raw = g.get();
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
   // clicked comes only from the user (or an Enter on the window), never
   // from setChecked; a radio reports only the button that was ticked.
-  QObject::connect(button, &QAbstractButton::clicked, [raw, button](bool checked) {
+  QObject::connect(button, &QAbstractButton::clicked, [weak, button](bool checked) {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
     Action(raw, button->isCheckable() ? (checked ? 1 : 0) : 0);
   });
   if (kind == BUTTON_OK) {
-    if (GadgetData* window = WindowOf(raw)) window->defaultButton = button;
+    if (GadgetData* window = WindowOf(g.get())) window->defaultButton = button;
     static_cast<QPushButton*>(button)->setDefault(true);
   }
   return g;
@@ -72,6 +76,7 @@ int ButtonState(const Gadget& gadget) {
 
 Gadget CreateLabel(const Text& text, int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* label = new QLabel(ClientOf(group));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
@@ -87,44 +92,69 @@ Gadget CreateLabel(const Text& text, int x, int y, int w, int h, const Gadget& g
 
 Gadget CreateTextField(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* edit = new QLineEdit(ClientOf(group));
   Gadget g = NewChild(GADGET_TEXTFIELD, style, group, edit, x, y, w, h);
-  GadgetData* raw = g.get();
-  QObject::connect(edit, &QLineEdit::textEdited, [raw](const QString&) { Action(raw, 0); });
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  QObject::connect(edit, &QLineEdit::textEdited, [weak](const QString&) {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
+    Action(raw, 0);
+  });
   return g;
 }
 
 Gadget CreateTextArea(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* area = new QPlainTextEdit(ClientOf(group));
   area->setLineWrapMode(style & TEXTAREA_WORDWRAP ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   area->setTabChangesFocus(true);
   Gadget g = NewChild(GADGET_TEXTAREA, style, group, area, x, y, w, h);
-  GadgetData* raw = g.get();
-  QObject::connect(area, &QPlainTextEdit::textChanged, [raw] { Action(raw, 0); });
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  QObject::connect(area, &QPlainTextEdit::textChanged, [weak] {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
+    Action(raw, 0);
+  });
   return g;
 }
 
 Gadget CreateComboBox(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* combo = new QComboBox(ClientOf(group));
   combo->setEditable(false);
   Gadget g = NewChild(GADGET_COMBOBOX, style, group, combo, x, y, w, h);
-  GadgetData* raw = g.get();
-  QObject::connect(combo, &QComboBox::activated, [raw](int index) { Action(raw, index); });
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  QObject::connect(combo, &QComboBox::activated, [weak](int index) {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
+    Action(raw, index);
+  });
   return g;
 }
 
 Gadget CreateListBox(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* list = new QListWidget(ClientOf(group));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   Gadget g = NewChild(GADGET_LISTBOX, style, group, list, x, y, w, h);
-  GadgetData* raw = g.get();
-  QObject::connect(list, &QListWidget::itemClicked, [raw, list](QListWidgetItem* item) {
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  QObject::connect(list, &QListWidget::itemClicked, [weak, list](QListWidgetItem* item) {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
     if (g_codeChange == 0) QueueEvent(MakeEvent(EVENT_GADGETSELECT, raw, list->row(item)));
   });
-  QObject::connect(list, &QListWidget::itemDoubleClicked, [raw, list](QListWidgetItem* item) {
+  QObject::connect(list, &QListWidget::itemDoubleClicked, [weak, list](QListWidgetItem* item) {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
     Action(raw, list->row(item));
   });
   return g;

@@ -34,8 +34,7 @@ int TakeNext() {
 }  // namespace
 
 void QueueEvent(const Event& event) {
-  if (!g_queue.empty() && Mergeable(event) && g_queue.back().id == event.id &&
-      g_queue.back().source == event.source) {
+  if (!g_queue.empty() && Mergeable(event) && g_queue.back().id == event.id && g_queue.back().source == event.source) {
     g_queue.back() = event;
     return;
   }
@@ -117,8 +116,13 @@ Gadget CreateTimer(double hz) {
   auto* timer = new QTimer;
   timer->setTimerType(Qt::PreciseTimer);
   timer->setInterval(hz > 0 ? static_cast<int>(1000.0 / hz + 0.5) : 1000);
-  GadgetData* raw = g.get();
-  QObject::connect(timer, &QTimer::timeout, [raw] { QueueEvent(MakeEvent(EVENT_TIMERTICK, raw, ++raw->ticks)); });
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  QObject::connect(timer, &QTimer::timeout, [weak] {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
+    QueueEvent(MakeEvent(EVENT_TIMERTICK, raw, ++raw->ticks));
+  });
   g->timer = timer;
   timer->start();
   TopGadgets().push_back(g);

@@ -121,6 +121,8 @@ void FreeGadget(const Gadget& gadget) {
     if (gadget->menu) gadget->menu->deleteLater();
   } else if (gadget->widget) {
     if (gadget->cls == GADGET_WINDOW) ForgetFocusIn(gadget.get());
+    Detach(gadget->widget);
+    Detach(gadget->client);
     gadget->widget->hide();
     gadget->widget->deleteLater();
   }
@@ -301,5 +303,6 @@ QWidget* GadgetWidget(const Gadget& gadget) { return gadget ? gadget->widget.dat
 
 Gadget HostGadget(int cls, QWidget* widget, int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   return NewChild(cls, style, group, widget, x, y, w, h);
 }

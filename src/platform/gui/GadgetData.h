@@ -97,6 +97,7 @@ struct GadgetData : std::enable_shared_from_this<GadgetData> {
   int ticks = 0;
 
   Gadget Self() { return weak_from_this().lock(); }
+  ~GadgetData();  // its widgets no longer lead to it
 };
 
 // ---- Shared helpers ----------------------------------------------------
@@ -112,10 +113,12 @@ GadgetData* GadgetOf(const QObject* object);
 // The window gadget holding the widget.
 GadgetData* WindowOf(const QWidget* widget);
 GadgetData* WindowOf(GadgetData* gadget);
-// Marks the widget as the gadget's.
+// Marks the widget as the gadget's, or as nobody's.
 void Attach(GadgetData* gadget, QWidget* widget);
+void Detach(QWidget* widget);
 
-// Makes a gadget of the class inside the group, places it and keeps it.
+// Makes a gadget of the class inside the group, places it and keeps it;
+// without a group the widget is deleted and none is made.
 Gadget NewChild(int cls, int style, const Gadget& group, QWidget* widget, int x, int y, int w, int h);
 QWidget* ClientOf(const Gadget& group);
 

@@ -147,6 +147,15 @@ void Attach(GadgetData* gadget, QWidget* widget) {
   widget->setProperty(kGadgetProperty, QVariant::fromValue(reinterpret_cast<quintptr>(gadget)));
 }
 
+void Detach(QWidget* widget) {
+  if (widget) widget->setProperty(kGadgetProperty, QVariant());
+}
+
+GadgetData::~GadgetData() {
+  Detach(widget);
+  Detach(client);
+}
+
 GadgetData* GadgetOf(const QObject* object) {
   for (; object; object = object->parent()) {
     QVariant v = object->property(kGadgetProperty);
@@ -180,16 +189,18 @@ QWidget* ClientOf(const Gadget& group) {
 }
 
 Gadget NewChild(int cls, int style, const Gadget& group, QWidget* widget, int x, int y, int w, int h) {
+  if (!group || !ClientOf(group)) {
+    delete widget;
+    return nullptr;
+  }
   auto g = std::make_shared<GadgetData>();
   g->cls = cls;
   g->style = style;
   g->widget = widget;
   g->group = group;
   Attach(g.get(), widget);
-  if (group) {
-    if (widget->parentWidget() != ClientOf(group)) widget->setParent(ClientOf(group));
-    group->kids.push_back(g);
-  }
+  if (widget->parentWidget() != ClientOf(group)) widget->setParent(ClientOf(group));
+  group->kids.push_back(g);
   PlaceChild(g.get(), x, y, w, h);
   widget->show();
   return g;

@@ -48,14 +48,17 @@ Gadget CreateMenu(const Text& text, int tag, const Gadget& parent, int, int) {
     menu->addAction(action);
     g->action = action;
   }
-  GadgetData* raw = g.get();
-  QObject::connect(g->action, &QAction::triggered, [raw] {
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  QObject::connect(g->action, &QAction::triggered, [weak] {
+    Gadget held = weak.lock();
+    if (!held) return;
+    GadgetData* raw = held.get();
     if (raw->action && raw->action->isCheckable()) raw->action->setChecked(raw->checked);
     GadgetData* window = WindowOf(raw);
     if (window && !window->enabled) return;  // a disabled window takes no menu command
     QueueEvent(MakeEvent(EVENT_MENUACTION, raw, raw->tag));
   });
-  ApplyText(raw);
+  ApplyText(g.get());
   parent->kids.push_back(g);
   return g;
 }

@@ -81,6 +81,7 @@ QImage LoadImageFromUrl(const Text& url) {
 
 Gadget CreatePanel(int x, int y, int w, int h, const Gadget& group, int style, const Text& title) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   QWidget* parent = ClientOf(group);
   if ((style & 3) == PANEL_GROUP) {
     auto* box = new GroupWidget(parent);
@@ -142,7 +143,7 @@ Gadget CreateToolBar(const Text& iconStripUrl, int, int, int, int, const Gadget&
   int cell = strip.height();
   if (cell > 0) {
     bar->setIconSize(QSize(cell, cell));
-    GadgetData* raw = g.get();
+    std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
     for (int i = 0; (i + 1) * cell <= strip.width(); ++i) {
       QImage icon = strip.copy(i * cell, 0, cell, cell);
       if (FullyTransparent(icon)) {
@@ -150,7 +151,12 @@ Gadget CreateToolBar(const Text& iconStripUrl, int, int, int, int, const Gadget&
         continue;
       }
       QAction* action = bar->addAction(QIcon(QPixmap::fromImage(icon)), QString());
-      QObject::connect(action, &QAction::triggered, [raw, i] { QueueEvent(MakeEvent(EVENT_GADGETACTION, raw, i)); });
+      QObject::connect(action, &QAction::triggered, [weak, i] {
+        Gadget held = weak.lock();
+        if (!held) return;
+        GadgetData* raw = held.get();
+        QueueEvent(MakeEvent(EVENT_GADGETACTION, raw, i));
+      });
     }
   }
   AddWindowToolBar(window.get(), bar);

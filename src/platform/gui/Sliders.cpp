@@ -57,6 +57,7 @@ class Stepper : public QWidget {
 
 Gadget CreateSlider(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   QWidget* parent = ClientOf(group);
   Qt::Orientation orientation = style & SLIDER_VERTICAL ? Qt::Vertical : Qt::Horizontal;
   QWidget* widget;
@@ -68,9 +69,12 @@ Gadget CreateSlider(int x, int y, int w, int h, const Gadget& group, int style) 
     widget = new QScrollBar(orientation, parent);
   }
   Gadget g = NewChild(GADGET_SLIDER, style, group, widget, x, y, w, h);
-  GadgetData* raw = g.get();
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
   if (auto* range = qobject_cast<QAbstractSlider*>(widget)) {
-    QObject::connect(range, &QAbstractSlider::valueChanged, [raw](int v) {
+    QObject::connect(range, &QAbstractSlider::valueChanged, [weak](int v) {
+      Gadget held = weak.lock();
+      if (!held) return;
+      GadgetData* raw = held.get();
       raw->value = v;
       if (g_codeChange == 0) QueueEvent(MakeEvent(EVENT_GADGETACTION, raw, v));
     });
@@ -100,6 +104,7 @@ int SliderValue(const Gadget& gadget) { return gadget && gadget->cls == GADGET_S
 
 Gadget CreateProgBar(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
+  if (!ClientOf(group)) return nullptr;  // a gadget needs a group
   auto* bar = new QProgressBar(ClientOf(group));
   bar->setRange(0, 1000);
   bar->setValue(0);
