@@ -95,6 +95,15 @@ TEST(Geometry, SubImageRectStretchesTheSourceOverTheScaledTarget) {
   EXPECT_TRUE(HasColour(16, 18, {255, 255, 255}));
 }
 
+TEST(Geometry, AnImageScaledFarBeyondTheTargetStillDrawsItsVisiblePart) {
+  Image cells = LoadImage(Fixture("cells.png"));
+  FreshTarget(64, 64);
+  SetScale(1000, 1000);  // 24000 × 16000 pixels, the red cell over the target
+  DrawImage(cells, -10, -10);
+  EXPECT_TRUE(HasColour(0, 0, {255, 0, 0}));
+  EXPECT_TRUE(HasColour(63, 63, {255, 0, 0}));
+}
+
 TEST(Geometry, ScaledImagesAreFilteredSmoothly) {
   Image image = LoadImage(Fixture("blackwhite.png"));
   FreshTarget();

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Four times a full-HD screen.
+constexpr qint64 kMaxReadyArea = 4LL * 1920 * 1080;
+
 int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 QColor FillColour(const DrawState& s) { return QColor(s.red, s.green, s.blue); }
@@ -23,7 +26,14 @@ void DrawFramePart(ImageData& image, int frame, const QRect& source, float x, fl
   if (s.Upright()) {
     QRect box = DeviceBox(s, x, y, local);
     if (box.isEmpty()) return;
-    BlendImage(*g, box.topLeft(), image.Prepare(frame, s.Colour(), source, box.size()));
+    // A scaled copy pays off for items of the target's size; anything much
+    // larger (mostly outside the target) is scaled while drawing instead.
+    if (static_cast<qint64>(box.width()) * box.height() <= kMaxReadyArea) {
+      BlendImage(*g, box.topLeft(), image.Prepare(frame, s.Colour(), source, box.size()));
+      return;
+    }
+    const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
+    g->painter->drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
     return;
   }
   const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
