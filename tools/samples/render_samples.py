@@ -18,7 +18,7 @@ import subprocess
 import sys
 import wave
 
-RATE = 22050
+RATE = 32000
 SLOT = 3.0            # seconds between two notes in the rendering pass
 RELEASE = 1.3         # key released after this many seconds
 LENGTH = 2.3          # length of a piano sample
@@ -118,7 +118,7 @@ def main(soundfont, out_dir, work_dir):
         raw = os.path.join(work_dir, f"{note}.wav")
         write_wav(raw, pieces[note], gains[note])
         target = os.path.join(out_dir, f"Acoustic Grand Piano{note}.ogg")
-        subprocess.run(["oggenc", "-Q", "-q", "1", "--serial", str(note), "-o", target, raw], check=True)
+        subprocess.run(["oggenc", "-Q", "-q", "2", "--serial", str(note), "-o", target, raw], check=True)
         return target
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
