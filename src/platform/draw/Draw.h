@@ -30,7 +30,10 @@ using Pixmap = std::shared_ptr<PixmapData>;
 // ---- Targets and frames ----
 
 // The drawing target of a canvas gadget; the same object (and so the same
-// drawing state) on every call for that canvas. Null for a null gadget.
+// drawing state) on every call for that canvas. Null for a null gadget or
+// one that is no canvas. Between frames its size follows the canvas; a frame
+// keeps the buffer it began with. If the canvas is destroyed in the middle
+// of a frame, the rest of that frame draws nothing.
 Graphics CanvasGraphics(const Gadget& canvas);
 // A target of its own, not shown anywhere: for drawing without a window
 // (tests, grabbing). Sizes below 1 become 1.
