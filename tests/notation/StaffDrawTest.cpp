@@ -273,3 +273,34 @@ TEST_F(StaffDrawTest, AssistantChooserAtSmallScale) {
   EXPECT_LT(n0 + (last + 60) * 0.4f, 20 + w->EchtFensterB);
   EXPECT_GT(n0 + last * 0.4f, 20 + w->EchtFensterB / 2);
 }
+
+TEST_F(StaffDrawTest, LearnAndSeeNamesThePlayedNote) {
+  RegisterEmbeddedArchive();
+  SchriftGross = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 80);
+  SchriftKlein = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 24);
+  Methode = 2;
+  Arbeitsschritt = 1;
+  MakeLesson("31|32|34|37|122", 3, 7);
+  SpielFenster::CreateIt(10, 10);
+  SpielFenster::Reset();
+  auto& h = *SpielFenster::Haupt;
+  Lektion::AktLektion->SendeAlle();
+  for (int frame = 0; frame < 120; ++frame) h.ScrollIt(NotenFenster::HINTEN, 0);
+  SpielFenster::EmpfangeNote(ChromaTyp::Midi(31), 2);
+  h.Draw();
+  Save("notation-learn-and-see.png");
+  SchriftGross = nullptr;
+  SchriftKlein = nullptr;
+  // In G major the overview spells F sharp without a sign and F with a natural.
+  ASSERT_GE(h.Liste.size(), 6u);
+  EXPECT_EQ(h.Liste[0]->VorZeichen, 3);
+  EXPECT_EQ(h.Liste[1]->VorZeichen, 1);
+  EXPECT_EQ(NotenFenster::NameText, ChromaTyp::Name(31));
+  // The note name is drawn near-black right of the written notes.
+  const int x1 = h.FensterB + h.FensterX + 100;
+  bool named = false;
+  for (int y = h.FensterY; y < h.FensterY + 100 && !named; ++y)
+    for (int x = x1 - 60; x < x1; ++x)
+      if (Dark(x, y)) named = true;
+  EXPECT_TRUE(named);
+}
