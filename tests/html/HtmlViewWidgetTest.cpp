@@ -115,3 +115,15 @@ TEST_F(HtmlViewWidgetTest, TheWaitEndsOnAPageThatNeverLoads) {
   EXPECT_GE(clock.elapsed(), 1000);
   HtmlViewWidget::SetLoadTimeLimit(10000);
 }
+
+TEST_F(HtmlViewWidgetTest, StatusFollowsTheLastOfTwoQuickNavigations) {
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  for (int round = 0; round < 5; ++round) {
+    view.Go(Path("leer.html"));
+    view.Go(Path("second.html"));
+    ASSERT_TRUE(Loaded(view));
+    EXPECT_EQ(view.CurrentUrl(), Path("second.html"));
+    EXPECT_EQ(view.Engine()->title(), QString("Second")) << "round " << round;
+  }
+}
