@@ -1,5 +1,8 @@
 // Where things land: scale multiplies sizes but not positions, the origin
 // moves everything, the viewport clips in canvas pixels.
+#include <functional>
+#include <string>
+
 #include "DrawProbe.h"
 
 namespace {
@@ -69,6 +72,44 @@ TEST(Geometry, OriginMovesEveryPositionAndTheViewportClipsInCanvasPixels) {
   SetOrigin(0, 0);
   DrawImage(image, 50, 50);
   EXPECT_TRUE(HasColour(59, 59, kFlat));
+}
+
+// Every kind of drawing is clipped by the viewport and fades with alpha.
+TEST(Geometry, ViewportAndAlphaApplyToEveryKindOfDrawing) {
+  Image white = LoadImage(Fixture("white8.png"));
+  ImageFont font = LoadImageFont(kLiberationSans, 40, 0);  // hard edges: full-coverage pixels
+  struct Case {
+    const char* name;
+    std::function<void()> draw;  // covers (0, 0) to (30, 30) or so, across x 15
+  } cases[] = {
+      {"rect", [] { DrawRect(0, 0, 30, 30); }},
+      {"oval", [] { DrawOval(0, 0, 30, 30); }},
+      {"line", [] { DrawLine(0, 15, 30, 15); }},
+      {"image", [&] { DrawImage(white, 0, 0); }},
+      {"sub-image", [&] { DrawSubImageRect(white, 0, 0, 30, 30, 2, 2, 4, 4); }},
+      {"text", [&] { DrawText("MMM", 0, -5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshTarget(40, 40);
+    SetImageFont(font);
+    SetScale(c.name == std::string("image") ? 4 : 1, c.name == std::string("image") ? 4 : 1);
+    SetViewport(15, 0, 40, 40);
+    SetAlpha(0.5f);
+    c.draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        int r = PixelAt(x, y).r;
+        if (x < 15) outside += r != 0;
+        else if (r > 0) {
+          ++inside;
+          EXPECT_LE(r, 129) << x << "," << y;
+        }
+      }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 5);
+  }
 }
 
 TEST(Geometry, SubImageRectStretchesTheSourceOverTheScaledTarget) {
