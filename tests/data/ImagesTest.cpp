@@ -166,13 +166,16 @@ TEST(Images, PressedKeyOverlaysLeaveNeighbouringBlackKeysClear) {
   const struct {
     const char* name;
     int clearX, clearY, tintX, tintY;
-  } overlays[] = {{"CFdown4.png", 1, 60, 10, 60},   {"Clinksdown.png", 1, 60, 8, 60},
-                  {"EHdown4.png", 5, 30, 17, 30},   {"EHdown3.png", 3, 60, 0, 60},
-                  {"CFdown3.png", 3, 20, 0, 20},    {"SchwarzDown2.png", 19, 30, 8, 30}};
+  } overlays[] = {{"CFdown4.png", 1, 60, 6, 60},    {"Clinksdown.png", 1, 60, 6, 60},
+                  {"EHdown4.png", 5, 30, 16, 30},   {"EHdown4.png", 14, 74, 16, 74},
+                  {"EHdown3.png", -1, 0, 0, 60},    {"CFdown3.png", -1, 0, 0, 20},
+                  {"SchwarzDown2.png", 19, 30, 8, 30}};
+  // The right-edge strips lie over the key's last face columns and the
+  // next gap, which is dark anyway; they have no clear part.
   for (const auto& o : overlays) {
     Sheet sheet(o.name);
     sheet.Render(0, 255);
-    EXPECT_GT(sheet.At(o.clearX, o.clearY).Brightness(), 250) << o.name;
+    if (o.clearX >= 0) EXPECT_GT(sheet.At(o.clearX, o.clearY).Brightness(), 250) << o.name;
     EXPECT_LT(sheet.At(o.tintX, o.tintY).Brightness(), 240) << o.name;
   }
 }

@@ -128,7 +128,41 @@ bool MakeKeyboard(int octaves, const QString& out) {
   return Save(image, out, QString("Tastatur%1.png").arg(octaves));
 }
 
-const QColor kPressed(120, 165, 230, 150);
+// A held white key sinks below its neighbours: a shadow falls on it from
+// the left and from the key bed at the top, and its right edge opens. The
+// overlays draw these shadows; the face between them stays as it is.
+const QColor kShade(40, 60, 110);
+
+// Shadow over columns [x0, x1) of rows [y0, y1): strongest at x0 and at
+// the top row, fading to the right.
+void SideShadow(QPainter& p, double x0, double x1, double y0, double y1, bool topShadow) {
+  QLinearGradient g(x0, 0, x1, 0);
+  QColor strong = kShade, weak = kShade;
+  strong.setAlphaF(0.55);
+  weak.setAlphaF(0.12);
+  g.setColorAt(0, strong);
+  g.setColorAt(1, weak);
+  p.fillRect(QRectF(x0, y0, x1 - x0, y1 - y0), g);
+  if (topShadow) {
+    QLinearGradient t(0, y0, 0, y0 + 14);
+    QColor top = kShade;
+    top.setAlphaF(0.45);
+    QColor none = kShade;
+    none.setAlphaF(0);
+    t.setColorAt(0, top);
+    t.setColorAt(1, none);
+    p.fillRect(QRectF(x0, y0, x1 - x0, 14), t);
+  }
+}
+
+// The opened right edge: two columns of the key's face, then the gap.
+void RightEdge(QPainter& p, double height) {
+  QColor face = kShade, gap = kShade;
+  face.setAlphaF(0.35);
+  gap.setAlphaF(0.7);
+  p.fillRect(QRectF(0, 0, 2, height), face);
+  p.fillRect(QRectF(2, 0, 2, height), gap);
+}
 
 bool Overlay(const QString& out, const QString& name, int w, int h,
              const std::function<void(QPainter&)>& draw) {
@@ -149,29 +183,31 @@ bool MakeKeyboards(const Fonts&, const QString& out) {
 }
 
 bool MakeKeyOverlays(const QString& out) {
-  // Each overlay tints only the face of the pressed key and stays clear
+  // Each overlay shades only the face of the held key and stays clear
   // wherever a neighbouring black key lies under it. Rows start at v 68.
   const int upper = kBlackBottom - kKeyTop + 2;  // rows beside the black keys
   bool ok = true;
-  // C or F at u 21X: face from column 4.
-  ok = Overlay(out, "CFdown4.png", 16, 127, [&](QPainter& p) { p.fillRect(QRectF(4, 0, 12, 127), kPressed); }) && ok;
-  ok = Overlay(out, "Clinksdown.png", 14, 126, [&](QPainter& p) { p.fillRect(QRectF(4, 0, 10, 126), kPressed); }) && ok;
+  // C or F at u 21X: its face begins at column 4.
+  ok = Overlay(out, "CFdown4.png", 16, 127, [&](QPainter& p) { SideShadow(p, 4, 16, 0, 127, true); }) && ok;
+  ok = Overlay(out, "Clinksdown.png", 14, 126, [&](QPainter& p) { SideShadow(p, 4, 14, 0, 126, true); }) && ok;
   // D, E, G, A, H at u 21X + Xadd - 1: clear over the black key on the left.
   ok = Overlay(out, "EHdown4.png", 20, 127, [&](QPainter& p) {
-         p.fillRect(QRectF(15, 0, 5, upper), kPressed);
-         p.fillRect(QRectF(7, upper, 13, 127 - upper), kPressed);
+         SideShadow(p, 15, 20, 0, upper, true);
+         SideShadow(p, 7, 20, upper, 127, false);
        }) && ok;
-  // Right-edge strips: two columns of face, then the next key's gap.
-  ok = Overlay(out, "CFdown3.png", 4, 50, [&](QPainter& p) { p.fillRect(QRectF(0, 0, 2, 50), kPressed); }) && ok;
-  ok = Overlay(out, "EHdown3.png", 4, 126, [&](QPainter& p) { p.fillRect(QRectF(0, 0, 2, 126), kPressed); }) && ok;
-  // Black key at u 21X + Xadd + 3: the body is columns 1..15.
+  ok = Overlay(out, "CFdown3.png", 4, 50, [&](QPainter& p) { RightEdge(p, 50); }) && ok;
+  ok = Overlay(out, "EHdown3.png", 4, 126, [&](QPainter& p) { RightEdge(p, 126); }) && ok;
+  // Black key at u 21X + Xadd + 3: the body is columns 1..15; a held key
+  // shows more of its lit front.
   ok = Overlay(out, "SchwarzDown2.png", 22, 76, [&](QPainter& p) {
          const QRectF body(1, 0, 15, 75);
          QLinearGradient g(body.topLeft(), body.topRight());
-         g.setColorAt(0.0, QColor(40, 60, 100));
-         g.setColorAt(0.5, QColor(80, 110, 170));
-         g.setColorAt(1.0, QColor(36, 54, 92));
+         g.setColorAt(0.0, QColor(34, 40, 56));
+         g.setColorAt(0.5, QColor(74, 86, 116));
+         g.setColorAt(1.0, QColor(30, 36, 50));
          p.fillRect(body, g);
+         const QRectF front(body.left() + 2, body.bottom() - 5, body.width() - 4, 4);
+         p.fillRect(front, QColor(120, 130, 150));
        }) && ok;
   return ok;
 }
