@@ -140,7 +140,6 @@ void MDI::MenuAction(int tag) {
       UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
       Arbeitsschritt = 2;
       Eingabe = 5;
-      CountdownAbbrechen();
       StarteUebung();
       break;
     case MENU_WORDS:
@@ -151,7 +150,6 @@ void MDI::MenuAction(int tag) {
       UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
       Eingabe = 0;
       Worte::NurGueltige();
-      CountdownAbbrechen();
       StarteUebung();
       break;
     case MENU_FLOATING:
@@ -161,7 +159,6 @@ void MDI::MenuAction(int tag) {
       UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
       UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
       Eingabe = ScrollEingabe;
-      CountdownAbbrechen();
       StarteUebung();
       break;
     case MENU_LEARN:
@@ -174,11 +171,9 @@ void MDI::MenuAction(int tag) {
         UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
         Methode = 2;
         Eingabe = ScrollEingabe;
-        CountdownAbbrechen();
-        StarteUebung();
+          StarteUebung();
       } else if (tag == MENU_PRACTICE) {
-        CountdownAbbrechen();
-        StarteMitMethode();
+          StarteMitMethode();
       } else {
         if (Methode == 4) {
           UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);

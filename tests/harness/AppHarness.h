@@ -15,6 +15,9 @@ namespace harness {
 
 // The fake millisecond clock the exercise and the sound schedule read.
 extern int Jetzt;
+// Runs in the temporary HOME just before start-up (set it during static
+// initialisation), to lay out files an earlier start would have left.
+extern void (*VorDemStart)();
 
 // The temporary HOME of the run and the program's per-user folder in it.
 const TempHome& Home();
@@ -33,6 +36,9 @@ void Click(int x, int y);
 // Focus to the window, as a click into it would move it.
 void Focus(const Gadget& window);
 void Action(const Gadget& gadget);
+// Closes whatever dialog start-up left open (naming the player "Ann")
+// and gives the main canvas the focus: the state a learner starts from.
+void Bereit();
 // Saves the main window under build/screenshots/<name>.png.
 void Screenshot(const std::string& name);
 std::string Slurp(const std::string& path);

@@ -5,7 +5,9 @@
 
 #include "app/EventLoop.h"
 #include "app/Hauptprogramm.h"
+#include "app/InputFenster.h"
 #include "app/MDI.h"
+#include "app/QuestionFenster.h"
 #include "exercise/ClockAndDice.h"
 #include "midi/SoundTyp.h"
 #include "platform/sys/Notify.h"
@@ -14,6 +16,7 @@
 namespace harness {
 
 int Jetzt = 100000;
+void (*VorDemStart)() = nullptr;
 
 namespace {
 
@@ -25,6 +28,7 @@ class ProgramEnvironment : public ::testing::Environment {
     SetNotifyAnsweredAtOnce(true);
     ExerciseClock = [] { return Jetzt; };
     SoundTyp::Clock = [] { return Jetzt; };
+    if (VorDemStart) VorDemStart();
     Programmstart();
     Pump();
   }
@@ -82,6 +86,16 @@ void Focus(const Gadget& window) {
 void Action(const Gadget& gadget) {
   EmitEvent(CreateEvent(EVENT_GADGETACTION, gadget));
   Pump();
+}
+
+void Bereit() {
+  if (AktivesFenster() == InputFenster::Window) {
+    SetGadgetText(InputFenster::TextFeld, "Ann");
+    Action(InputFenster::Button[InputFenster::BUT_OK]);
+  }
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, QuestionFenster::Window));
+  Pump();
+  Focus(MDI::Canvas);
 }
 
 void Screenshot(const std::string& name) {

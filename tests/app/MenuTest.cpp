@@ -1,0 +1,70 @@
+// Menu commands: the run state they set and the check marks they leave.
+#include "AppHarness.h"
+#include "app/MDI.h"
+#include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
+
+using namespace harness;
+
+namespace {
+
+struct Erwartet {
+  int methode, schritt, eingabe;
+  int methodItem, stepItem;
+};
+
+void ExpectState(const Erwartet& e, const char* what) {
+  EXPECT_EQ(Methode, e.methode) << what;
+  EXPECT_EQ(Arbeitsschritt, e.schritt) << what;
+  EXPECT_EQ(Eingabe, e.eingabe) << what;
+  EXPECT_EQ(MDI::SpielModeCheck(), e.methodItem - 19) << what;
+  for (int item : {MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION})
+    EXPECT_EQ(MenuChecked(MDI::Menus[item]) != 0, item == e.stepItem) << what << " item " << item;
+  EXPECT_FALSE(MenuChecked(MDI::Menus[MDI::MENU_DICTATION])) << what;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Bereit(); }
+};
+
+}  // namespace
+
+TEST_F(MenuTest, MethodAndWorkStepCommands) {
+  struct Case { std::vector<int> tags; Erwartet want; const char* what; } cases[] = {
+      {{MDI::MENU_SINGLE}, {1, 2, 5, MDI::MENU_SINGLE, MDI::MENU_PRACTICE}, "single notes"},
+      {{MDI::MENU_SINGLE, MDI::MENU_LEARN}, {2, 1, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_LEARN}, "learn and see moves to scrolling"},
+      {{MDI::MENU_FLOATING}, {2, 2, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_PRACTICE}, "scrolling notes"},
+      {{MDI::MENU_WORDS}, {4, 2, 0, MDI::MENU_WORDS, MDI::MENU_PRACTICE}, "guess words"},
+      {{MDI::MENU_SINGLE, MDI::MENU_PAUSE, MDI::MENU_PRACTICE}, {1, 2, 5, MDI::MENU_SINGLE, MDI::MENU_PRACTICE}, "practice reads the checked method"},
+      {{MDI::MENU_FLOATING, MDI::MENU_PAUSE}, {0, 2, 0, MDI::MENU_FLOATING, MDI::MENU_PRACTICE}, "stop"},
+      {{MDI::MENU_WORDS, MDI::MENU_COMPETITION}, {2, 0, 0, MDI::MENU_FLOATING, MDI::MENU_COMPETITION}, "no examination in guess words"},
+      {{MDI::MENU_SINGLE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE}, {0, 2, 0, MDI::MENU_SINGLE, MDI::MENU_PRACTICE}, "stop during the countdown"},
+  };
+  for (const auto& c : cases) {
+    for (int tag : c.tags) Menu(tag);
+    ExpectState(c.want, c.what);
+    Menu(MDI::MENU_PAUSE);
+  }
+}
+
+TEST_F(MenuTest, ExaminationRunsAfterTheSixSecondCountdownAndStopEndsIt) {
+  Menu(MDI::MENU_FLOATING);
+  Menu(MDI::MENU_COMPETITION);
+  EXPECT_EQ(Arbeitsschritt, 0);
+  Tick();
+  EXPECT_EQ(Countdown, CountdownPhase::Running);
+  Screenshot("02-examination-countdown");
+  Ticks(6000 / 250 + 1, 250);
+  EXPECT_EQ(Countdown, CountdownPhase::None);
+  EXPECT_EQ(Arbeitsschritt, 3);
+  EXPECT_EQ(Methode, 2);
+  Menu(MDI::MENU_PAUSE);
+  ExpectState({0, 2, 0, MDI::MENU_FLOATING, MDI::MENU_PRACTICE}, "stop during an examination");
+}
+
+TEST_F(MenuTest, DictationStaysDisabledAndUncheckedWhateverIsChosen) {
+  Menu(MDI::MENU_DICTATION);
+  EXPECT_EQ(Methode, 0);
+  EXPECT_FALSE(MenuChecked(MDI::Menus[MDI::MENU_DICTATION]));
+}

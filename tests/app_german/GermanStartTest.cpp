@@ -1,0 +1,52 @@
+// A start with German chosen earlier, and a user's own German language file.
+#include <filesystem>
+#include <fstream>
+
+#include "AppHarness.h"
+#include "app/AppState.h"
+#include "app/MDI.h"
+#include "platform/locale/Locale.h"
+
+using namespace harness;
+
+namespace {
+
+const bool kVorbereitet = [] {
+  VorDemStart = [] {
+    std::filesystem::create_directories(UserDir());
+    std::ofstream(UserDir() + "test_app_german.Ini") << "[Allgemein]\nSprache=1\nNoteLang=4||2\n[MIDI]\nMidiKanal=12\nMidiInKanal=20\n";
+    std::ofstream(UserDir() + "Lektionen.ini") << "[Lesen 1]\nName=edited by hand\n";
+    std::ofstream(UserDir() + "deutsch.ini") << "[LanguageDefinition]\nLanguageId=Mein Deutsch\nStart=Los\n";
+  };
+  return true;
+}();
+
+}  // namespace
+
+TEST(GermanStart, InstallsTheGermanFilesOverEditedOnes) {
+  std::string lessons = Slurp(UserDir() + "Lektionen.ini");
+  EXPECT_EQ(lessons.find("edited by hand"), std::string::npos);
+  EXPECT_EQ(lessons, Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Lektionen.ini.de"));
+  EXPECT_EQ(Slurp(UserDir() + "Anleitung.html"),
+            Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Anleitung.html.de"));
+}
+
+TEST(GermanStart, RepairsStoredSettings) {
+  std::string ini = Slurp(UserDir() + "test_app_german.Ini");
+  EXPECT_NE(ini.find("NoteLang=\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("MidiKanal=9\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("MidiInKanal=16\n"), std::string::npos) << ini;
+  EXPECT_EQ(MidiKanal, 9);
+  EXPECT_EQ(MidiInKanal, 16);
+}
+
+TEST(GermanStart, TheUsersLanguageFileIsAFourthLanguage) {
+  ASSERT_TRUE(Sprachen[1]);
+  ASSERT_TRUE(Sprachen[3]);
+  EXPECT_EQ(LanguageName(Sprachen[3]), Text("Mein Deutsch"));
+  EXPECT_NE(LanguageName(Sprachen[1]), Text("Mein Deutsch"));
+  EXPECT_EQ(SpracheNr, 1);
+  EXPECT_EQ(LocalizationLanguage(), Sprachen[1]);
+  EXPECT_EQ(GadgetText(MDI::Menus[MDI::MENU_FILE]), LocalizeString("{{Start}}   "));
+  EXPECT_NE(LocalizeString("{{Start}}"), Text("{{Start}}"));
+}
