@@ -1,5 +1,11 @@
 #include "exercise/MouseAnswer.h"
 
-std::function<void(int midi)> EchoMouseNote;
-std::function<void(int midi, int source)> AnswerMouseNote;
-std::function<int(int slot)> MatchMouseSlot;
+#include "exercise/SpielFenster.h"
+
+// A mouse answer sounds like a MIDI answer: through the same echo, which
+// start-up points at the sound schedule.
+std::function<void(int midi)> EchoMouseNote = [](int midi) {
+  if (EchoMidiNote) EchoMidiNote(midi);
+};
+std::function<void(int midi, int source)> AnswerMouseNote = SpielFenster::EmpfangeNote;
+std::function<int(int slot)> MatchMouseSlot = SpielFenster::BestMatch;

@@ -1,6 +1,7 @@
 // The note-name button field: hit test, presses, zoom, marks and labels.
 #include "KeyboardFixture.h"
 #include "draw/DrawProbe.h"
+#include "exercise/SpielFenster.h"
 
 class TastenFeldTest : public KeyboardTest {
  protected:
@@ -205,4 +206,25 @@ TEST_F(TastenFeldTest, DrawnFieldShowsHeldShadeAndColouredLabels) {
   // The held button's shade darkens the field's 240 grey.
   EXPECT_LT(PixelAt(10 + 96 * 1 + 25, 10 + 605 - 480 - 20 + 3).g, 230);
   EXPECT_TRUE(HasColour(10 + 5, 10 + 5, {240, 240, 240}));
+}
+
+TEST_F(TastenFeldTest, APressAnswersTheOpenNoteOfTheStaff) {
+  // The real grading and echo behind the button field.
+  AnswerMouseNote = SpielFenster::EmpfangeNote;
+  MatchMouseSlot = SpielFenster::BestMatch;
+  std::vector<int> heard;
+  EchoMidiNote = [&heard](int midi) { heard.push_back(midi); };
+  EchoMouseNote = [](int midi) { EchoMidiNote(midi); };
+  MakeLesson("22");  // C4 alone
+  SpielFenster::CreateIt(10, 10);
+  StarteMitMethode();
+  SpielFenster::AddNeueZufallNoten();
+  float u, v;
+  Centre(1, u, v);
+  PressUnits(u, v);
+  ReleaseField();
+  EXPECT_EQ(ZaehlerRichtig, 1);
+  EXPECT_EQ(ZaehlerFalsch, 0);
+  EXPECT_EQ(heard, std::vector<int>{60});
+  EchoMidiNote = nullptr;
 }
