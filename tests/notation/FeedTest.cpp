@@ -236,3 +236,32 @@ TEST_F(FeedTest, DraggingTheStaff) {
   SpielFenster::CheckMaus();
   EXPECT_EQ(ZiehModus, 0);
 }
+
+TEST_F(FeedTest, GuessWordsWithNoWordFeedNothing) {
+  MakeLesson("22|25", 1);
+  SpielFenster::CreateIt(10, 10);
+  Methode = 4;
+  SpielFenster::Reset();
+  Worte::LektionsListe.clear();
+  for (int frame = 0; frame < 5; ++frame) SpielFenster::AddNeueZufallNoten();
+  EXPECT_TRUE(SpielFenster::Haupt->Liste.empty());
+}
+
+TEST_F(FeedTest, GuessWordsWithWholeNotesOnlyDoNotHang) {
+  // The gap letter takes a quarter; a whole note can no longer fit the bar.
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "8");
+  MakeLesson("22|25", 1);
+  SpielFenster::CreateIt(10, 10);
+  Methode = 4;
+  SpielFenster::Reset();
+  Lektion::WordDone = 1;
+  Lektion::AktWort = "95|22|25|22";
+  for (int i = 0; i < 4; ++i) SpielFenster::AddNeueZufallNoten();
+  const auto& l = SpielFenster::Haupt->Liste;
+  ASSERT_EQ(l.size(), 4u);
+  int eighths = 0;
+  for (const auto& n : l) {
+    EXPECT_EQ(n->TaktPos, eighths % 8);
+    eighths += n->Lang;
+  }
+}
