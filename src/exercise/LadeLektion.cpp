@@ -6,6 +6,8 @@
 #include "platform/sys/Console.h"
 #include "settings/IniClass.h"
 
+std::function<void(bool zweiHand)> MethodenMenueAnpassen;
+
 namespace {
 
 // A transposition outside 1-11, or into key 6 (which has no row), is none.
@@ -45,6 +47,7 @@ void LadeLektion(int n, int system) {
   // Two-hand bars are written only by scrolling notes. With no method
   // chosen (as at start-up) nothing may start, so none is chosen here.
   if (lesson->AlsZweiHand == 1 && Methode != 0) Methode = 2;
+  if (MethodenMenueAnpassen) MethodenMenueAnpassen(lesson->AlsZweiHand == 1);
   lesson->SpielZeit = read("SpielZeit").ToInt();
   lesson->MaxRichtig = read("MaxRichtig").ToInt();
   lesson->MaxFalsch = read("MaxFalsch").ToInt();

@@ -3,6 +3,8 @@
 // pool and the question word's notes are type-level state.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -69,6 +71,9 @@ class Lektion {
 // Loads lesson n of the per-user "Lektionen.ini" and makes it current. A
 // system of 0 takes the clef system from the file; 1, 2 or 3 imposes it.
 void LadeLektion(int n, int system);
+// The method menu follows the loaded lesson: a two-hand lesson greys out
+// guess words and checks scrolling notes (set by the main window).
+extern std::function<void(bool zweiHand)> MethodenMenueAnpassen;
 
 // The German note names of the 21 pitch slots, upper case, in slot order:
 // what guess words spell with.
