@@ -58,13 +58,14 @@ void StartSide(Side side) {
 }
 
 int TryCatch(Side side, int index) {
+  const Text name = side.client->PortName(index);
   try {
-    side.client->Open(index, side.portName);
-    side.openName = side.client->PortName(index);
+    side.client->Open(name, side.portName);
+    side.openName = name;
     return MIDI::OPEN;
   } catch (const std::exception& e) {
     Print(Text(side.problemLine) + e.what());
-    Notify(Text(side.problemBox) + side.client->PortName(index));
+    Notify(Text(side.problemBox) + name);
     return MIDI::PORTS;
   }
 }

@@ -22,9 +22,10 @@ class MidiPort {
   virtual ~MidiPort() = default;
   virtual int PortCount() = 0;
   virtual Text PortName(int index) = 0;
-  // Connects this client to port `index` under our own port name. An input
-  // drops system-exclusive, timing-clock and active-sensing messages.
-  virtual void Open(int index, const Text& ownPortName) = 0;
+  // Connects this client to the port of that name, under our own port
+  // name. An input drops system-exclusive, timing-clock and active-sensing
+  // messages.
+  virtual void Open(const Text& portName, const Text& ownPortName) = 0;
   virtual void Close() = 0;
   virtual void Send(const std::vector<unsigned char>& bytes) = 0;
   // The oldest waiting message; false when none waits.

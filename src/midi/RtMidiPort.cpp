@@ -7,6 +7,7 @@ namespace {
 
 // RtMidi keeps at most this many unread input messages.
 constexpr unsigned kInputQueueLimit = 100;
+constexpr int kOpenAttempts = 3;
 
 class RtMidiPort : public MidiPort {
  public:
@@ -29,16 +30,25 @@ class RtMidiPort : public MidiPort {
     }
   }
 
-  void Open(int index, const Text& ownPortName) override {
-    if (index < 0 || index >= PortCount()) throw MidiPortError("no port " + std::to_string(index));
-    try {
-      Api().openPort(static_cast<unsigned>(index), ownPortName.Utf8());
-      if (in_) in_->ignoreTypes(true, true, true);
-    } catch (const RtMidiError& e) {
-      throw MidiPortError(e.getMessage());
+  // RtMidi opens by index, and the system's list may change at any moment
+  // (other programs come and go): the index is looked up right before
+  // opening and checked right after, so that no other port is taken.
+  void Open(const Text& portName, const Text& ownPortName) override {
+    for (int attempt = 1;; ++attempt) {
+      const int index = IndexOf(portName);
+      if (index < 0) throw MidiPortError("no port " + portName.Utf8());
+      try {
+        Api().openPort(static_cast<unsigned>(index), ownPortName.Utf8());
+        if (in_) in_->ignoreTypes(true, true, true);
+      } catch (const RtMidiError& e) {
+        throw MidiPortError(e.getMessage());
+      }
+      // RtMidi reports some failures only as warnings on stderr.
+      if (!Api().isPortOpen()) throw MidiPortError(portName.Utf8() + " did not open");
+      if (PortName(index) == portName) return;
+      Api().closePort();
+      if (attempt == kOpenAttempts) throw MidiPortError("the port list kept changing while " + portName.Utf8() + " was opened");
     }
-    // RtMidi reports some failures only as warnings on stderr.
-    if (!Api().isPortOpen()) throw MidiPortError("port " + std::to_string(index) + " did not open");
   }
 
   void Close() override { Api().closePort(); }
@@ -61,6 +71,12 @@ class RtMidiPort : public MidiPort {
   }
 
  private:
+  int IndexOf(const Text& portName) {
+    for (int i = 0, n = PortCount(); i < n; ++i)
+      if (PortName(i) == portName) return i;
+    return -1;
+  }
+
   RtMidi& Api() { return out_ ? static_cast<RtMidi&>(*out_) : static_cast<RtMidi&>(*in_); }
 
   std::unique_ptr<RtMidiOut> out_;

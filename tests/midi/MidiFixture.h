@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <set>
@@ -40,7 +41,8 @@ class FakePort : public MidiPort {
   Text PortName(int index) override {
     return index >= 0 && index < PortCount() ? side_->names[index] : Text();
   }
-  void Open(int index, const Text&) override {
+  void Open(const Text& name, const Text&) override {
+    const int index = static_cast<int>(std::find(side_->names.begin(), side_->names.end(), name) - side_->names.begin());
     side_->opens.push_back(index);
     if (side_->failing.count(index)) throw MidiPortError("device busy");
     side_->open = index;

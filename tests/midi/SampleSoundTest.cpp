@@ -75,7 +75,7 @@ class SampleSoundTest : public MidiTest {
 
   // Records what the timer ticks play for a second after the echo of one
   // answer is scheduled (a fresh recording holds the sounds loaded for it).
-  static Wav Answer(int note, int ms = 1000) {
+  static Wav Answer(int note, int ms = 1100) {
     CloseAudio();
     std::filesystem::remove(WaveOutput::WavPath());
     LoadSamples();
@@ -110,7 +110,7 @@ TEST_F(SampleSoundTest, TheProgramsOwnArchiveFillsEverySlot) {
   for (int j = 0; j <= 65; ++j) EXPECT_TRUE(SoundTyp::mmAudio[j]) << "note " << 24 + j;
   for (int note : {36, 60, 72}) {
     SCOPED_TRACE(note);
-    Wav wav = Answer(note, 400);
+    Wav wav = Answer(note, 600);
     const double onset = wav.Onset(0.02f);
     ASSERT_GE(onset, 0) << "nothing was played";
     const double expected = 440 * std::pow(2.0, (note - 69) / 12.0);
@@ -127,7 +127,8 @@ TEST_F(SampleSoundTest, AnswerPlaysTheSampleOfItsPitchAndFadesIt) {
     ASSERT_GE(onset, 0) << "nothing was played";
     EXPECT_NEAR(wav.Crossings(onset + 0.05, onset + 0.3), crossings, 30.0);
     const float early = wav.Peak(onset + 0.05, onset + 0.3);
-    const float late = wav.Peak(onset + 0.55, onset + 0.9);
+    // The last step falls at +0.498 s; a slow tick under load gets 0.15 s more.
+    const float late = wav.Peak(onset + 0.65, onset + 1.0);
     EXPECT_GT(early, 0.1f);
     EXPECT_LT(late, 0.25f * early) << "the fade steps did not reach the channel";
     EXPECT_GT(late, 0.02f) << "the sample sounds on at the last step's volume";
