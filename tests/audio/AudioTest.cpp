@@ -19,7 +19,8 @@ const char* const kTone = "ZIP::Incbin::DATEN.ZIP//Piano/tone.ogg";
 class AudioTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new TempHome;
+    if (dir_) return;  // OpenAL reads its configuration once per process
+    dir_ = std::make_unique<TempHome>();
     std::ofstream conf(dir_->File("alsoft.conf"));
     conf << "[wave]\nfile = " << WavPath() << "\n";
     conf.close();
@@ -44,9 +45,9 @@ class AudioTest : public ::testing::Test {
     return wav;
   }
 
-  static TempHome* dir_;
+  static std::unique_ptr<TempHome> dir_;  // removed at exit
 };
-TempHome* AudioTest::dir_ = nullptr;
+std::unique_ptr<TempHome> AudioTest::dir_;
 
 Channel Play(const Sound& sound, float volume) {
   Channel c = CueSound(sound);
