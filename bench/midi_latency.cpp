@@ -45,12 +45,12 @@ struct Rig {
     if (!keyboard) return;
     keyboard->openVirtualPort("keys");
     MIDI::StartUp();
-    for (int i = 0; i <= 10; ++i) {
-      if (MIDI::ListInDevices(i).Contains("Tavrino Bench Keyboard")) {
-        IniClass::Schreiben("", "MIDI", "MidiInDevice", MIDI::ListInDevices(i));
-        MIDI::Receive();
-        ok = MIDI::InStarted == MIDI::OPEN;
-      }
+    for (int i = 0; !MIDI::ListInDevices(i).Empty(); ++i) {
+      if (!MIDI::ListInDevices(i).Contains("Tavrino Bench Keyboard")) continue;
+      IniClass::Schreiben("", "MIDI", "MidiInDevice", MIDI::ListInDevices(i));
+      MIDI::Receive();
+      ok = MIDI::InStarted == MIDI::OPEN;
+      break;
     }
   }
 

@@ -36,9 +36,10 @@ class RealMidiTest : public MidiTest {
 
   // The full name under which the program lists a port of ours.
   static Text Find(Text (*list)(int), const std::string& part) {
-    for (int i = 0; i <= 10; ++i)
-      if (list(i).Contains(part)) return list(i);
-    return Text();
+    for (int i = 0;; ++i) {
+      const Text name = list(i);
+      if (name.Empty() || name.Contains(part)) return name;
+    }
   }
 
   template <typename Ready>
