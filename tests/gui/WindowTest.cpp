@@ -201,6 +201,7 @@ TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
   QImage dot(20, 20, QImage::Format_ARGB32);
   dot.fill(QColor(0, 255, 255));
   SetGadgetPixmap(panel, PixmapFromImage(dot), PANELPIXMAP_CENTER);
+  Gadget field = CreateTextField(20, 120, 60, 24, w);
   Gadget bar = CreateProgBar(20, 100, 100, 12, w);
   SetGadgetColor(bar, 0, 255, 0);
   UpdateProgBar(bar, 1.0);
@@ -213,6 +214,12 @@ TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
   EXPECT_EQ(QColor(shot.pixel(50, 50)), QColor(0, 0, 255));   // the canvas
   EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(200, 0, 0));     // the background
   EXPECT_EQ(QColor(shot.pixel(150, 140)), QColor(200, 0, 0));
+  EXPECT_EQ(QColor(shot.pixel(50, 135)), QColor(GadgetWidget(field)->palette().color(QPalette::Base)));
+  EXPECT_NE(GadgetWidget(field)->palette().color(QPalette::Base), QColor(200, 0, 0));  // no spill into fields
+  QColor progress(shot.pixel(60, 106));  // the full progress bar, in its colour (the style may shade it)
+  EXPECT_GT(progress.green(), 200);
+  EXPECT_LT(progress.red(), 80);
+  EXPECT_LT(progress.blue(), 80);
   EXPECT_EQ(QColor(shot.pixel(140, 50)), QColor(0, 255, 255));  // the pixmap, centred in its panel
   EXPECT_EQ(QColor(shot.pixel(129, 50)), QColor(200, 0, 0));
   EXPECT_EQ(QColor(shot.pixel(130, 50)), QColor(0, 255, 255));

@@ -208,14 +208,27 @@ void ApplyLayouts(GadgetData* group) {
 void SetGadgetColor(const Gadget& gadget, int r, int g, int b) {
   if (!gadget || !gadget->widget) return;
   QColor c(r, g, b);
-  if (gadget->cls == GADGET_PROGBAR) {
-    Recolor(gadget->widget, {QPalette::Highlight}, c);
-    return;
-  }
-  for (QWidget* w : {gadget->widget.data(), gadget->client.data()}) {
-    if (!w) continue;
-    w->setAutoFillBackground(true);
-    Recolor(w, {QPalette::Window, QPalette::Base, QPalette::Button}, c);
+  // Each kind colours its own background role only, so that the colour
+  // of a window or panel does not spill into the fields inside it.
+  switch (gadget->cls) {
+    case GADGET_PROGBAR:
+      Recolor(gadget->widget, {QPalette::Highlight}, c);
+      return;
+    case GADGET_TEXTFIELD:
+    case GADGET_TEXTAREA:
+    case GADGET_LISTBOX:
+      Recolor(gadget->widget, {QPalette::Base}, c);
+      return;
+    case GADGET_BUTTON:
+    case GADGET_COMBOBOX:
+      Recolor(gadget->widget, {QPalette::Button}, c);
+      return;
+    default: {
+      QWidget* w = gadget->cls == GADGET_WINDOW ? gadget->client.data() : gadget->widget.data();
+      if (!w) return;
+      w->setAutoFillBackground(true);
+      Recolor(w, {QPalette::Window}, c);
+    }
   }
 }
 
