@@ -233,6 +233,45 @@ TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
   EXPECT_FALSE(SaveGadgetImage(nullptr, FromQ(path)));
 }
 
+TEST_F(WindowTest, EveryKindBuildsShowsAndGrabs) {
+  Gadget w = Window(600, 400, WINDOW_DEFAULT | WINDOW_CLIENTCOORDS);
+  Gadget menu = CreateMenu("Menu", 0, WindowMenu(w));
+  CreateMenu("Item", 1, menu);
+  Gadget bar = CreateToolBar("/nonexistent.png", 0, 0, 0, 0, w);
+  std::vector<std::pair<Gadget, int>> made = {
+      {CreateCanvas(0, 0, 100, 100, w), GADGET_CANVAS},
+      {CreateButton("push", 110, 0, 80, 24, w), GADGET_BUTTON},
+      {CreateButton("ok", 110, 30, 80, 24, w, BUTTON_OK), GADGET_BUTTON},
+      {CreateButton("check", 110, 60, 80, 24, w, BUTTON_CHECKBOX), GADGET_BUTTON},
+      {CreateButton("radio", 110, 90, 80, 24, w, BUTTON_RADIO), GADGET_BUTTON},
+      {CreateLabel("left", 200, 0, 80, 24, w), GADGET_LABEL},
+      {CreateLabel("right", 200, 30, 80, 24, w, LABEL_RIGHT), GADGET_LABEL},
+      {CreateLabel("centre", 200, 60, 80, 24, w, LABEL_CENTER | LABEL_SUNKENFRAME), GADGET_LABEL},
+      {CreateTextField(290, 0, 100, 24, w), GADGET_TEXTFIELD},
+      {CreateTextArea(290, 30, 100, 60, w, TEXTAREA_WORDWRAP), GADGET_TEXTAREA},
+      {CreateComboBox(400, 0, 100, 24, w), GADGET_COMBOBOX},
+      {CreateListBox(400, 30, 100, 60, w), GADGET_LISTBOX},
+      {CreateSlider(0, 110, 100, 20, w, SLIDER_HORIZONTAL | SLIDER_TRACKBAR), GADGET_SLIDER},
+      {CreateSlider(0, 140, 100, 20, w, SLIDER_HORIZONTAL | SLIDER_SCROLLBAR), GADGET_SLIDER},
+      {CreateSlider(0, 170, 32, 26, w, SLIDER_HORIZONTAL | SLIDER_STEPPER), GADGET_SLIDER},
+      {CreateProgBar(0, 200, 100, 12, w), GADGET_PROGBAR},
+      {CreatePanel(110, 120, 100, 60, w), GADGET_PANEL},
+      {CreatePanel(220, 120, 100, 60, w, PANEL_SUNKEN), GADGET_PANEL},
+      {CreatePanel(330, 120, 100, 60, w, PANEL_GROUP, "group"), GADGET_PANEL},
+  };
+  for (auto& [g, cls] : made) {
+    ASSERT_TRUE(g);
+    EXPECT_EQ(GadgetClass(g), cls);
+    EXPECT_EQ(GadgetGroup(g), w);
+    EXPECT_TRUE(GadgetWidget(g)->isVisible());
+  }
+  EXPECT_EQ(GadgetClass(bar), GADGET_TOOLBAR);
+  QImage shot = GrabGadget(w);
+  EXPECT_EQ(shot.width(), 600);
+  EXPECT_GT(shot.height(), 400);  // the client area plus menu, tool and status bars
+  EXPECT_EQ(ClientHeight(w), 400);
+}
+
 TEST_F(WindowTest, CanvasAsksForPaintOnlyWhenTheProgramDidNotCauseIt) {
   Gadget w = Window();
   Gadget canvas = CreateCanvas(0, 0, 100, 100, w);
