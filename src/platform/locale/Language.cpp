@@ -1,4 +1,3 @@
-#include <map>
 
 #include "platform/locale/LanguageData.h"
 #include "platform/locale/Locale.h"
