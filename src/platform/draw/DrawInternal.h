@@ -52,6 +52,9 @@ struct GraphicsData {
   qreal appliedOpacity = -1;
 };
 
+// The selected target (null: none).
+Graphics& Current();
+
 // The image a target draws into now (see Canvas.cpp); null when its canvas
 // is gone.
 QImage* ResolveTarget(GraphicsData& g);

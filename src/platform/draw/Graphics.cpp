@@ -1,33 +1,18 @@
-// Drawing targets, their state, frames (clear and flip) and reading back.
+// Drawing targets: selecting one, its painter, frames (clear and flip),
+// filling and blending, reading back.
 #include <algorithm>
 
 #include "platform/draw/DrawInternal.h"
-
-namespace {
-
-// The state used while no target is selected: measuring text works before
-// the first frame and between frames.
-DrawState& DetachedState() {
-  static DrawState state;
-  return state;
-}
 
 Graphics& Current() {
   static Graphics current;
   return current;
 }
 
-}  // namespace
-
 GraphicsData::~GraphicsData() {
   // Destroyed with its canvas in the middle of a frame: the buffer is gone
   // already, so the painter must not end (see ResolveTarget).
   if (painter->isActive() && isCanvas && canvas.expired()) (void)painter.release();
-}
-
-DrawState* CurrentState() {
-  Graphics& g = Current();
-  return g ? &g->state : &DetachedState();
 }
 
 Graphics CreateOffscreenGraphics(int width, int height) {
@@ -52,13 +37,6 @@ int GraphicsHeight() {
   return target ? target->height() : 0;
 }
 
-void SetClsColor(int red, int green, int blue) {
-  DrawState* s = CurrentState();
-  s->clsRed = red;
-  s->clsGreen = green;
-  s->clsBlue = blue;
-}
-
 void Cls() {
   GraphicsData* g = ActiveTarget();
   if (!g) return;
@@ -76,40 +54,6 @@ void Flip(int) {
   g->painter->end();
   PresentTarget(*g);
 }
-
-void SetColor(int red, int green, int blue) {
-  DrawState* s = CurrentState();
-  s->red = std::clamp(red, 0, 255);
-  s->green = std::clamp(green, 0, 255);
-  s->blue = std::clamp(blue, 0, 255);
-}
-
-void SetAlpha(float alpha) { CurrentState()->alpha = std::clamp(alpha, 0.0f, 1.0f); }
-
-void SetBlend(int) {}
-
-void SetScale(float scaleX, float scaleY) {
-  DrawState* s = CurrentState();
-  s->scaleX = scaleX;
-  s->scaleY = scaleY;
-}
-
-void SetOrigin(float x, float y) {
-  DrawState* s = CurrentState();
-  s->originX = x;
-  s->originY = y;
-}
-
-void SetViewport(int x, int y, int width, int height) { CurrentState()->viewport = QRect(x, y, width, height); }
-
-void SetTransform(float rotation, float scaleX, float scaleY) {
-  DrawState* s = CurrentState();
-  s->rotation = rotation;
-  s->scaleX = scaleX;
-  s->scaleY = scaleY;
-}
-
-void SetImageFont(const ImageFont& font) { CurrentState()->font = font; }
 
 GraphicsData* ActiveTarget() {
   Graphics& current = Current();
