@@ -4,8 +4,6 @@
 // canvas).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "platform/draw/Draw.h"
 #include "platform/gui/Gui.h"
 #include "platform/stream/Stream.h"
@@ -13,38 +11,6 @@
 namespace {
 
 constexpr int kWidth = 1120, kHeight = 700;
-
-// The note sheet of the archive; without it, a sheet of the same layout
-// drawn here (18 frames of 60 × 140).
-Image NoteSheet(benchmark::State& state) {
-  RegisterEmbeddedArchive();
-  if (Image sheet = LoadAnimImage(Text(kArchivePrefix) + "Noten.png", 60, 140, 0, 18)) {
-    state.SetLabel("archive note sheet");
-    return sheet;
-  }
-  state.SetLabel("opaque stand-in note sheet");
-  Graphics g = CreateOffscreenGraphics(18 * 60, 140);
-  SetGraphics(g);
-  SetClsColor(255, 255, 255);
-  Cls();
-  SetColor(0, 0, 0);
-  for (int i = 0; i < 18; ++i) {
-    DrawOval(i * 60 + 10, 90, 26, 20);
-    DrawRect(i * 60 + 33, 20, 3, 80);
-  }
-  Flip(0);
-  auto path = std::filesystem::temp_directory_path() / "tv-bench-notes.png";
-  SaveGraphicsPng(Text(path.string()));
-  SetGraphics(nullptr);
-  Image sheet = LoadAnimImage(Text(path.string()), 60, 140, 0, 18);
-  std::filesystem::remove(path);
-  return sheet;
-}
-
-ImageFont BigFont() {
-  if (ImageFont f = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 80, SMOOTHFONT)) return f;
-  return LoadImageFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 80, SMOOTHFONT);
-}
 
 void DrawFrame(const Image& notes, const ImageFont& font) {
   SetAlpha(1);
@@ -85,10 +51,11 @@ void DrawFrame(const Image& notes, const ImageFont& font) {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-  Image notes = NoteSheet(state);
-  ImageFont font = BigFont();
+  RegisterEmbeddedArchive();
+  Image notes = LoadAnimImage(Text(kArchivePrefix) + "Noten.png", 60, 140, 0, 18);
+  ImageFont font = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 80, SMOOTHFONT);
   if (!notes || !font) {
-    state.SkipWithError("no note sheet or font");
+    state.SkipWithError("the archive lacks Noten.png or arial.ttf");
     return;
   }
   Gadget window = CreateWindow("Frame", 0, 0, kWidth, kHeight, nullptr, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
