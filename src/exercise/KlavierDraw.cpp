@@ -15,12 +15,12 @@ namespace {
 float U(float u) { return KlavierTyp::TastaturX + u * KlavierTyp::Scale; }
 float V(float v) { return KlavierTyp::TastaturY + v * KlavierTyp::Scale; }
 
-Image LoadData(const char* name) { return LoadImage(DatenPfad + name); }
+Image LoadData(const Text& name) { return LoadImage(DatenPfad + name); }
 
 }  // namespace
 
 void KlavierTyp::LoadImages(int octaves) {
-  Tastatur = LoadData(("Tastatur" + std::to_string(octaves) + ".png").c_str());
+  Tastatur = LoadData("Tastatur" + Text::FromInt(octaves) + ".png");
   TastaturB = ImageWidth(Tastatur);
   CF = LoadData("CFdown4.png");
   C_only = LoadData("Clinksdown.png");
