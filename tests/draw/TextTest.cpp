@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "DrawProbe.h"
-#include "platform/stream/Stream.h"
 
 namespace {
 
@@ -145,20 +144,11 @@ TEST_F(TextTest, DefaultFontIsTheArchiveFaceWithASmallLine) {
   FreshTarget(200, 40);
   SetImageFont(font);
   SetImageFont(nullptr);
-  RegisterEmbeddedArchive();
-  bool shipped = LoadBytes(Text(kArchivePrefix) + "arial.ttf").has_value();
   DrawText("Default", 2, 2);
-  if (shipped) {
-    EXPECT_GT(TextHeight("T"), 10);
-    EXPECT_LE(TextHeight("T"), 20);
-    EXPECT_GT(TextWidth("Default"), 30);
-    EXPECT_TRUE(FindInk(200, 40).any());
-  } else {
-    // Without the face in the archive the default font draws nothing.
-    EXPECT_EQ(TextHeight("T"), 0);
-    EXPECT_EQ(TextWidth("Default"), 0);
-    EXPECT_FALSE(FindInk(200, 40).any());
-  }
+  EXPECT_GT(TextHeight("T"), 10);
+  EXPECT_LE(TextHeight("T"), 20);
+  EXPECT_GT(TextWidth("Default"), 30);
+  EXPECT_TRUE(FindInk(200, 40).any());
 }
 
 // Composed lines are kept for reuse and dropped in turn; a text drawn
