@@ -139,3 +139,9 @@ int SoundTyp::StartUp() {
   }
   return 0;
 }
+
+int SoundTyp::Shutdown() {
+  ResetListe(0, 1);
+  MIDI::Close();
+  return 0;
+}

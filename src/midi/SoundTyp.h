@@ -44,11 +44,14 @@ class SoundTyp {
   // Plays and removes every entry that has come due.
   static int CheckListe();
   // Drops the note starts still waiting, or with `all` 1 every entry. A
-  // MIDI note-off dropped this way is sent at once, so no note hangs: at
-  // exit, ResetListe(0, 1) silences every sounding MIDI note.
+  // MIDI note-off dropped this way is sent at once, so no note hangs.
   static int ResetListe(int zeitBasis, int all);
   // Takes the output from the settings; for MIDI also sets the instrument.
   static int StartUp();
+  // At exit: every sounding MIDI note gets its note-off, and the MIDI
+  // clients close, which lets their last messages leave before the
+  // process ends.
+  static int Shutdown();
 
   int WorkOne();
   int SpielKlang();

@@ -4,6 +4,7 @@
 #include <RtMidi.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -143,6 +144,51 @@ TEST_F(RealMidiTest, OutputSendsProgramChangeAndEchoesToASecondPort) {
     });
     EXPECT_TRUE(IsSubsequence(got, expected)) << "attempt " << attempt;
   }
+  EXPECT_EQ(got, expected);
+}
+
+// Run as a child process by ExitLetsTheLastNoteOffsLeave: starts a note on
+// the port named in TV_MIDI_EXIT_SINK, shuts the sound down and ends the
+// process at once, as the program's exit does.
+TEST_F(RealMidiTest, ExitChild) {
+  const char* sink = std::getenv("TV_MIDI_EXIT_SINK");
+  if (!sink) GTEST_SKIP() << "run by ExitLetsTheLastNoteOffsLeave";
+  Setting("MidiOutDevice", sink);
+  MIDI::StartUp();
+  SoundTyp::AudioViaMidi = 1;
+  now = 1000;
+  SoundTyp::AddSound(now, 72, 1, 80, 500, 0, nullptr, 1.0f);
+  now = 1001;
+  SoundTyp::CheckListe();
+  const bool opened = MIDI::OutStarted == MIDI::OPEN;
+  std::filesystem::remove_all(home.Path());
+  SoundTyp::Shutdown();
+  _exit(opened ? 0 : 1);
+}
+
+TEST_F(RealMidiTest, ExitLetsTheLastNoteOffsLeave) {
+  auto sink = MakeClient<RtMidiIn>(Own("Exit Sink"), 100u);
+  ASSERT_TRUE(sink);
+  sink->openVirtualPort("sink");
+  MIDI::StartUp();
+  const Text name = Find(MIDI::ListOutDevices, Own("Exit Sink") + ":");
+  ASSERT_FALSE(name.Empty()) << "the sink port is not listed" << kServerHint;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  const std::vector<Bytes> expected{{0x90, 72, 80}, {0x90, 72, 0}};
+  std::vector<Bytes> got;
+  setenv("TV_MIDI_EXIT_SINK", name.Utf8().c_str(), 1);
+  for (int attempt = 0; attempt < kAttempts && got != expected; ++attempt) {
+    const std::string child = "'" + self + "' --gtest_filter=RealMidiTest.ExitChild >/dev/null 2>&1";
+    EXPECT_EQ(std::system(child.c_str()), 0);
+    got.clear();
+    WaitFor([&] {
+      Bytes m;
+      while (sink->getMessage(&m), !m.empty()) got.push_back(m);
+      return got.size() >= expected.size();
+    });
+    EXPECT_TRUE(IsSubsequence(got, expected)) << "attempt " << attempt;
+  }
+  unsetenv("TV_MIDI_EXIT_SINK");
   EXPECT_EQ(got, expected);
 }
 
