@@ -331,3 +331,24 @@ TEST_F(KlavierDrawTest, AnotherInputLeavesTheDrawingStateAlone) {
   EXPECT_TRUE(HasColour(3, 3, {10, 20, 30}));
   EXPECT_TRUE(HasColour(5, 5, {0, 0, 0}));
 }
+
+TEST_F(KlavierTest, TopBandDragsAtEveryZoomAndBelowItNothingSounds) {
+  Lesson("22");
+  for (float zoom : {1.0f, 1.5f, 2.0f}) {
+    SCOPED_TRACE(zoom);
+    KlavierTyp::Scale = zoom;
+    KlavierTyp::TastaturX = 200;
+    KlavierTyp::TastaturY = 300;
+    int x = 200 + static_cast<int>(21 * KlavierTyp::MiddleC * zoom) + 10;
+    PianoTick(x, 300 + 49);
+    EXPECT_EQ(ZiehModus, 1);
+    ReleasePiano();
+    EXPECT_EQ(KlavierTyp::TastaturY, 300);
+    // One pixel lower lies above the keys.
+    PianoTick(x, 300 + 50);
+    EXPECT_EQ(ZiehModus, 0);
+    ReleasePiano();
+  }
+  EXPECT_TRUE(answers_.empty());
+  EXPECT_TRUE(echoes_.empty());
+}
