@@ -42,19 +42,21 @@ void KlavierTyp::PassendeTastatur(int lowest, int highest) {
   int hi = std::max(highest + 5, 72);
   int c = (lo / 12) * 12;
   int r = lo - c;
-  int octaves, start;
+  int octaves = 5, start = 24;
+  auto take = [&](int o, int s) {
+    octaves = o;
+    start = s;
+  };
   if (r >= 5) {
-    if (hi - (c + 5) <= 37) octaves = 3, start = c;
-    else if (hi - c <= 49) octaves = 4, start = c;
-    else octaves = 5, start = 24;
+    if (hi - (c + 5) <= 37) take(3, c);
+    else if (hi - c <= 49) take(4, c);
   } else {
-    if (hi - (c - 7) <= 37) octaves = 3, start = ((c - 7) / 12) * 12;
-    else if (hi - c <= 49) octaves = 4, start = c;
-    else octaves = 5, start = 24;
+    if (hi - (c - 7) <= 37) take(3, ((c - 7) / 12) * 12);
+    else if (hi - c <= 49) take(4, c);
   }
   // The five octaves run from MIDI 29 to 89; a lesson reaching beyond
   // them gets the long keyboard, so that every note has a key.
-  if (octaves == 5 && lowest <= highest && (lowest < 29 || highest > 89)) octaves = 6, start = 24;
+  if (octaves == 5 && lowest <= highest && (lowest < 29 || highest > 89)) take(6, 24);
   Create(octaves, start);
 }
 
