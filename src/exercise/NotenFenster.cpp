@@ -127,7 +127,15 @@ int NotenFenster::ScrollIt(int mode, int fast) {
   int room = 0;
   if (mode == VORNE) {
     const auto first = ErsteOffene();
-    const int x = first ? static_cast<int>(first->X) : 0;
+    // Rests wait for no answer, yet they hold their place like notes do:
+    // a word that begins with a gap keeps its rest in view.
+    std::shared_ptr<Note> anchor;
+    for (const auto& n : Liste)
+      if (n->Aktiv == 1 || n->IstPause()) {
+        anchor = n;
+        break;
+      }
+    const int x = anchor ? static_cast<int>(anchor->X) : 0;
     const int target = Methode == 2 ? HeuteFirstX + 20 : 10;
     const int d = x - target;
     step = fast == SCHNELL ? static_cast<float>(d / 5) : d * 0.02f;

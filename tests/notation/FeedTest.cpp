@@ -265,3 +265,18 @@ TEST_F(FeedTest, GuessWordsWithWholeNotesOnlyDoNotHang) {
     eighths += n->Lang;
   }
 }
+
+TEST_F(FeedTest, AWordBeginningWithAGapKeepsItsRestInView) {
+  MakeLesson("22|25", 1);
+  SpielFenster::CreateIt(10, 10);
+  Methode = 4;
+  SpielFenster::Reset();
+  Lektion::WordDone = 1;
+  Lektion::AktWort = "95|22|25";
+  auto& h = *SpielFenster::Haupt;
+  for (int frame = 0; frame < 600; ++frame)
+    if (h.ScrollIt(NotenFenster::VORNE, 0) == 1) SpielFenster::AddNeueZufallNoten();
+  ASSERT_EQ(h.Liste.size(), 3u);
+  EXPECT_EQ(h.Liste[0]->ChromaEcht, 95);
+  EXPECT_NEAR(h.Liste[0]->X, 10, 6);  // the glide stops a few units short
+}
