@@ -24,6 +24,8 @@ void InputFenster::ShowAs(int mode) {
   LocalizeGadget(Label, "{{Phrase58}}");
   SetGadgetText(TextFeld, IniClass::Lesen("", "Allgemein", "User"));
   ActivateGadget(Window);
+  // The learner types the name straight away, without a click first.
+  ActivateGadget(TextFeld);
 }
 
 void InputFenster::Event(const Gadget& source) {
