@@ -108,8 +108,8 @@ TEST(Images, NotesSitWhereTheStaffExpectsThem) {
   }
   EXPECT_TRUE(ink(2, 6, 69) || ink(2, 34, 69));
   // Stems: up at the right of the head to row 0, down at the left to row 139.
-  for (int frame : {3, 5, 7}) EXPECT_TRUE(ink(frame, 23, 3) || ink(frame, 24, 3)) << frame;
-  for (int frame : {4, 6, 8}) EXPECT_TRUE(ink(frame, 1, 136)) << frame;
+  for (int frame : {3, 5, 7}) EXPECT_TRUE(ink(frame, 23, 3) || ink(frame, 24, 3) || ink(frame, 25, 3)) << frame;
+  for (int frame : {4, 6, 8}) EXPECT_TRUE(ink(frame, 0, 136) || ink(frame, 1, 136)) << frame;
   // Accidentals stay left of x 18.
   for (int frame : {9, 10, 11}) {
     notes.Render(frame, 0);

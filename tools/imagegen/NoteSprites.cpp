@@ -17,7 +17,7 @@ constexpr double kHeadRow = 69;
 constexpr double kNoteEm = 75;        // 20-pixel staff space
 constexpr double kClefEm = 72;        // slightly smaller so the G clef fits 140 rows
 constexpr double kAccidentalEm = 65;  // keeps a sharp within 18 pixels
-constexpr double kStem = 1.9;
+constexpr double kStem = 1.5;
 
 const QColor kWhite(255, 255, 255);
 
