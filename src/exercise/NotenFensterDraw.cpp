@@ -13,6 +13,10 @@ void NotenFenster::Draw() {
   const int D = SystemDistanz;
   const float staffY = NotenY * S + T;
 
+  // The shadow and the sheet are canvas pixels, whatever the drawing
+  // before left in force.
+  SetScale(1, 1);
+  SetAlpha(1.0f);
   if (MitSchatten == 1) ZeichneSchatten(W, T, E, H, 1.0f);
   if (MitWeissBlatt == 1) {
     SetColor(255, 245, 235);

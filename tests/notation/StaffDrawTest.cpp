@@ -304,3 +304,41 @@ TEST_F(StaffDrawTest, LearnAndSeeNamesThePlayedNote) {
       if (Dark(x, y)) named = true;
   EXPECT_TRUE(named);
 }
+
+TEST_F(StaffDrawTest, SingleNotesFrameByFrame) {
+  Methode = 1;
+  Arbeitsschritt = 2;
+  MakeLesson("22|23|25|28|31|32|34", 3, 9);  // A major on a grand staff
+  SpielFenster::CreateIt(10, 10);
+  SpielFenster::Reset();
+  auto& h = *SpielFenster::Haupt;
+  h.MitSchatten = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Cls();
+    SpielFenster::Draw();
+  }
+  Save("notation-single-notes.png");
+  const auto first = h.ErsteOffene();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FLOAT_EQ(first->X, 10 + (static_cast<int>(first->X) - 10) % 5);
+  // Answer it: the next one comes in from the right within a few frames.
+  SpielFenster::EmpfangeNote(first->EchtMidi, 1);
+  for (int frame = 0; frame < 30; ++frame) {
+    Cls();
+    SpielFenster::Draw();
+  }
+  const auto next = h.ErsteOffene();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, first);
+  EXPECT_LT(next->X, 15);
+  EXPECT_EQ(ZaehlerRichtig, 1);
+  // Frame after frame the sheet keeps its size.
+  EXPECT_TRUE(Paper(50 + h.EchtFensterB - 1, 40));
+  EXPECT_FALSE(Paper(50 + h.EchtFensterB + 5, 40));
+  // The head of the open note lies on its step in the note area.
+  const float S = 1.5f;
+  const int n0 = static_cast<int>((60 + 90) * S + 50 + 20);
+  const float staffY = 15 * S + 10;
+  const float b = 171.0f - 10 * next->Y + next->System * 200;
+  EXPECT_TRUE(Dark(static_cast<int>(n0 + (next->X + 12) * S), static_cast<int>(staffY + (b + 69) * S)));
+}
