@@ -7,6 +7,7 @@
 #include "exercise/CanvasResources.h"
 #include "platform/draw/Draw.h"
 #include "platform/stream/Stream.h"
+#include "settings/IniClass.h"
 
 namespace {
 
@@ -341,4 +342,30 @@ TEST_F(StaffDrawTest, SingleNotesFrameByFrame) {
   const float staffY = 15 * S + 10;
   const float b = 171.0f - 10 * next->Y + next->System * 200;
   EXPECT_TRUE(Dark(static_cast<int>(n0 + (next->X + 12) * S), static_cast<int>(staffY + (b + 69) * S)));
+}
+
+TEST_F(StaffDrawTest, ScrollingNotesFrameByFrame) {
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2|1");
+  Methode = 2;
+  Arbeitsschritt = 2;
+  MakeLesson("22|25|28|31|32|34|37|40|43", 1, 7);
+  SpielFenster::CreateIt(10, 10);
+  SpielFenster::Reset();
+  auto& h = *SpielFenster::Haupt;
+  h.MitSchatten = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    Cls();
+    SpielFenster::Draw();
+  }
+  Save("notation-scrolling.png");
+  // The feed stops at the right edge; the first open note never stands
+  // beyond its place (at the start it stands left of it).
+  EXPECT_GE(h.SchreibX, h.NotenBreit + h.FensterB);
+  EXPECT_LE(h.ErsteOffene()->X, h.HeuteFirstX + 26);
+  // Bars add up to eight eighths.
+  int eighths = 0;
+  for (const auto& n : h.Liste) {
+    EXPECT_EQ(n->TaktPos, eighths % 8);
+    eighths += n->Lang;
+  }
 }
