@@ -34,9 +34,9 @@ class RtMidiPort : public MidiPort {
   // (other programs come and go): the index is looked up right before
   // opening and checked right after, so that no other port is taken.
   void Open(const Text& portName, const Text& ownPortName) override {
-    for (int attempt = 1;; ++attempt) {
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
       const int index = IndexOf(portName);
-      if (index < 0) throw MidiPortError("no port " + portName.Utf8());
+      if (index < 0) continue;
       try {
         Api().openPort(static_cast<unsigned>(index), ownPortName.Utf8());
         if (in_) in_->ignoreTypes(true, true, true);
@@ -47,8 +47,8 @@ class RtMidiPort : public MidiPort {
       if (!Api().isPortOpen()) throw MidiPortError(portName.Utf8() + " did not open");
       if (PortName(index) == portName) return;
       Api().closePort();
-      if (attempt == kOpenAttempts) throw MidiPortError("the port list kept changing while " + portName.Utf8() + " was opened");
     }
+    throw MidiPortError("no port " + portName.Utf8() + " stayed in the list long enough to open it");
   }
 
   void Close() override { Api().closePort(); }

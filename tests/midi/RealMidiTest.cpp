@@ -85,6 +85,11 @@ TEST_F(RealMidiTest, InputTakesNoteOnsFromAKeyboardAndNoClockTraffic) {
 
   auto send = [&](Bytes bytes) { keyboard->sendMessage(&bytes); };
   for (int attempt = 0; attempt < kAttempts && MIDI::IsAnyMessage() == 0; ++attempt) {
+    if (attempt > 0) {  // nothing came through: connect afresh
+      MIDI::Close();
+      MIDI::StartUp();
+      MIDI::Receive();
+    }
     send({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     for (int i = 0; i < 30; ++i) send({0xF8});
     send({0xFE});
@@ -124,6 +129,10 @@ TEST_F(RealMidiTest, OutputSendsProgramChangeAndEchoesToASecondPort) {
   };
   std::vector<Bytes> got;
   for (int attempt = 0; attempt < kAttempts && got != expected; ++attempt) {
+    if (attempt > 0 && got.empty()) {  // nothing came through: connect afresh
+      MIDI::Close();
+      MIDI::StartUp();
+    }
     SoundTyp::StartUp();
     ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
     now = 1000;

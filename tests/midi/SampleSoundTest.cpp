@@ -12,27 +12,6 @@
 
 namespace {
 
-// OpenAL must meet its wave output before anything in this executable
-// starts it.
-class WaveOutput : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir_ = std::make_unique<TempHome>();
-    std::ofstream conf(dir_->File("alsoft.conf"));
-    conf << "[wave]\nfile = " << WavPath() << "\n";
-    conf.close();
-    setenv("ALSOFT_CONF", dir_->File("alsoft.conf").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-  }
-  void TearDown() override { dir_.reset(); }
-  static std::string WavPath() { return dir_->File("out.wav"); }
-
- private:
-  static std::unique_ptr<TempHome> dir_;
-};
-std::unique_ptr<TempHome> WaveOutput::dir_;
-const auto* const kWaveOutput = ::testing::AddGlobalTestEnvironment(new WaveOutput);
-
 // The fundamental frequency between two times: the shortest lag whose
 // autocorrelation comes near the best one (so not an octave below).
 double Pitch(const Wav& wav, double from, double to) {
@@ -59,6 +38,23 @@ double Pitch(const Wav& wav, double from, double to) {
 
 class SampleSoundTest : public MidiTest {
  protected:
+  // OpenAL must meet its wave output before it starts, which is at the
+  // first sound loaded; no test before these loads one.
+  static void SetUpTestSuite() {
+    dir_ = new TempHome;
+    std::ofstream conf(dir_->File("alsoft.conf"));
+    conf << "[wave]\nfile = " << WavPath() << "\n";
+    conf.close();
+    setenv("ALSOFT_CONF", dir_->File("alsoft.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+  }
+  static void TearDownTestSuite() {
+    CloseAudio();
+    delete dir_;
+  }
+  static std::string WavPath() { return dir_->File("out.wav"); }
+  static TempHome* dir_;
+
   void SetUp() override {
     MidiTest::SetUp();
     SoundTyp::Clock = [] { return MilliSecs(); };
@@ -77,7 +73,7 @@ class SampleSoundTest : public MidiTest {
   // answer is scheduled (a fresh recording holds the sounds loaded for it).
   static Wav Answer(int note, int ms = 1100) {
     CloseAudio();
-    std::filesystem::remove(WaveOutput::WavPath());
+    std::filesystem::remove(WavPath());
     LoadSamples();
     SoundTyp::AddSound(MilliSecs(), note, 1, 80, 500, 0, nullptr, 1.0f);
     for (int end = MilliSecs() + ms; MilliSecs() < end;) {
@@ -86,10 +82,12 @@ class SampleSoundTest : public MidiTest {
     }
     CloseAudio();
     Wav wav;
-    EXPECT_TRUE(ReadWav(WaveOutput::WavPath(), wav)) << "no WAV written";
+    EXPECT_TRUE(ReadWav(WavPath(), wav)) << "no WAV written";
     return wav;
   }
 };
+
+TempHome* SampleSoundTest::dir_ = nullptr;
 
 TEST_F(SampleSoundTest, LoaderFillsTheSlotsFromTheArchive) {
   LoadSamples();
