@@ -1,5 +1,5 @@
-// Connects the exercise to the parts above it: MIDI input and echoes, the
-// countdown's phrase.
+// Connects the exercise to the parts above it: MIDI input, the sound of
+// answers, the countdown's phrase and the method menu.
 #pragma once
 
 void VerbindeTeile();
