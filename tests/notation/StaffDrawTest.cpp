@@ -369,3 +369,29 @@ TEST_F(StaffDrawTest, ScrollingNotesFrameByFrame) {
     eighths += n->Lang;
   }
 }
+
+TEST_F(StaffDrawTest, TwoHandBarsFrameByFrame) {
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2|1");
+  Methode = 2;
+  Arbeitsschritt = 2;
+  auto l = MakeLesson("22|25|28|31|34|37|40|43|122|125|128|131|134|137|140|143", 3, 0);
+  l->AlsZweiHand = 1;
+  SpielFenster::CreateIt(10, 10);
+  SpielFenster::Reset();
+  auto& h = *SpielFenster::Haupt;
+  h.MitSchatten = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    Cls();
+    SpielFenster::Draw();
+  }
+  Save("notation-two-hands.png");
+  // No rests stand in for the other hand, and each bar is full in both staves.
+  int treble = 0, bass = 0;
+  for (const auto& n : h.Liste) {
+    EXPECT_FALSE(n->IstPause());
+    (n->System == 0 ? treble : bass) += n->Lang;
+  }
+  EXPECT_EQ(treble % 8, 0);
+  EXPECT_EQ(bass % 8, 0);
+  EXPECT_GT(treble, 0);
+}
