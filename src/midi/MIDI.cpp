@@ -70,12 +70,6 @@ int TryCatch(Side side, int index) {
   }
 }
 
-// A port a learner would never mean: the system's loop-back ("Midi Through")
-// and this program's own ports, which would echo our output back as input.
-bool FitsAsFallback(const Text& name) {
-  return !name.Contains("Through") && !name.Contains("Corvane Midi");
-}
-
 // The stored name first; else the first port that fits. Ports that are all
 // unfit count as no port at all, so nothing is reported.
 int OpenByName(Side side, const Text& name) {
@@ -88,7 +82,7 @@ int OpenByName(Side side, const Text& name) {
   }
   int fallback = -1;
   for (int i = 0; i < count && fallback < 0; ++i)
-    if (FitsAsFallback(side.client->PortName(i))) fallback = i;
+    if (MIDI::FitsAsFallback(side.client->PortName(i))) fallback = i;
   if (fallback < 0 && !tried) return MIDI::NO_PORT;
   if (fallback >= 0 && TryCatch(side, fallback) == MIDI::OPEN) return MIDI::OPEN;
   Notify(side.impossibleBox);
@@ -127,6 +121,11 @@ void SendBytes(const std::vector<unsigned char>& bytes) {
 }
 
 }  // namespace
+
+// Our own ports would echo the output back into the input.
+bool MIDI::FitsAsFallback(const Text& portName) {
+  return !portName.Contains("Through") && !portName.Contains("Corvane Midi");
+}
 
 int MIDI::StartUp() {
   StartSide(OutSide());

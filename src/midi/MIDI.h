@@ -52,6 +52,10 @@ class MIDI {
   // The name of port `index`; "" when there is none.
   static Text ListOutDevices(int index);
   static Text ListInDevices(int index);
+  // False for ports a learner never means: the system's loop-back ("Midi
+  // Through") and this program's own ports. Without a stored name, the
+  // first port that fits is opened (and is the one to store).
+  static bool FitsAsFallback(const Text& portName);
   // Channel 1..16; values outside are brought into range.
   static int SendNote(int channel, int note, int velocity);
   static int SendProgrammChange(int channel, int program);
