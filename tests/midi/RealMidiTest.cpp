@@ -1,32 +1,18 @@
 // The MIDI input and output over the system's MIDI service: a JACK server on
 // its dummy driver in the tests (started by tests/run-all.sh), ALSA where a
 // sound card exists. The test's own keyboard and sink are virtual ports.
-#include <RtMidi.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
-#include <unistd.h>
 
 #include "MidiFixture.h"
+#include "midi/TestPorts.h"
 #include "midi/TMusiker.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Same service order as the program, so both meet on one service.
-template <typename Client, typename... Args>
-std::unique_ptr<Client> MakeClient(Args... args) {
-  for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
-    try {
-      return std::make_unique<Client>(api, args...);
-    } catch (const RtMidiError&) {
-    }
-  }
-  return nullptr;
-}
 
 class RealMidiTest : public MidiTest {
  protected:
@@ -53,24 +39,10 @@ class RealMidiTest : public MidiTest {
   }
 };
 
-// Names of this process's own ports; other test programs may share the server.
-std::string Own(const char* what) { return std::string("Tavrino Test ") + what + " " + std::to_string(getpid()); }
-
 const char* const kServerHint = " (is the JACK server of tests/run-all.sh running?)";
 
-// A JACK server under load drops the events of a cycle its clients miss,
-// so the tests send again; a lost event may go missing, but nothing may be
-// invented or come out of order.
+// Events a loaded server drops are sent again.
 constexpr int kAttempts = 5;
-
-bool IsSubsequence(const std::vector<Bytes>& part, const std::vector<Bytes>& whole) {
-  size_t j = 0;
-  for (const Bytes& m : part) {
-    while (j < whole.size() && whole[j] != m) ++j;
-    if (j++ == whole.size()) return false;
-  }
-  return true;
-}
 
 TEST_F(RealMidiTest, InputTakesNoteOnsFromAKeyboardAndNoClockTraffic) {
   auto keyboard = MakeClient<RtMidiOut>(Own("Keyboard"));
@@ -147,8 +119,7 @@ TEST_F(RealMidiTest, OutputSendsProgramChangeAndEchoesToASecondPort) {
     SoundTyp::ResetListe(0, 1);
     got.clear();
     WaitFor([&] {
-      Bytes m;
-      while (sink->getMessage(&m), !m.empty()) got.push_back(m);
+      Drain(*sink, got);
       return got.size() >= expected.size();
     });
     EXPECT_TRUE(IsSubsequence(got, expected)) << "attempt " << attempt;
@@ -191,8 +162,7 @@ TEST_F(RealMidiTest, ExitLetsTheLastNoteOffsLeave) {
     EXPECT_EQ(std::system(child.c_str()), 0);
     got.clear();
     WaitFor([&] {
-      Bytes m;
-      while (sink->getMessage(&m), !m.empty()) got.push_back(m);
+      Drain(*sink, got);
       return got.size() >= expected.size();
     });
     EXPECT_TRUE(IsSubsequence(got, expected)) << "attempt " << attempt;
