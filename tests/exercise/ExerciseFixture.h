@@ -1,6 +1,6 @@
 // A temporary HOME with a per-user folder and a data folder holding the
-// authored Listen.ini, the run state set back to its start values, and a
-// clock and dice the test controls.
+// authored Listen.ini, the run state and the staff globals set back to
+// their start values, and a clock and dice the test controls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include "exercise/ChromaTyp.h"
 #include "exercise/ClockAndDice.h"
 #include "exercise/Lektion.h"
+#include "exercise/Note.h"
+#include "exercise/NotenFenster.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
 #include "exercise/Transposer.h"
@@ -38,9 +40,11 @@ class ExerciseTest : public ::testing::Test {
     Methode = 0;
     Arbeitsschritt = 2;
     Eingabe = 0;
-    Zeitbasis = 0;
-    TaktPosition = 0;
-    AktTaktPosition = 0;
+    ZaehlerRichtig = ZaehlerFalsch = 0;
+    Zeitbasis = LetzteEingabe = LetzterFehler = 0;
+    TaktPosition = AktTaktPosition = 0;
+    ZiehModus = 0;
+    MausX = MausY = MausLinks = MausRechts = 0;
     OktavNotation = 0;
     EingabeWort = Text();
     Transposer::Transpose = 0;
@@ -55,8 +59,11 @@ class ExerciseTest : public ::testing::Test {
     Worte::GesamtListe.clear();
     Worte::LektionsListe.clear();
     Worte::AktFrageWort.reset();
+    Note::Vornote.reset();
+    NotenFenster::HeadLine = NotenFenster::NameLine = NotenFenster::NameText = Text();
+    NotenFenster::NameUnten = 0;
     SpielFenster::Haupt.reset();
-    NotenFenster::HeadLine = Text();
+    SpielFenster::MausZeit = 400;
     now_ = 0;
     ExerciseClock = [this] { return now_; };
     generator_.seed(12345);
