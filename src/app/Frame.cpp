@@ -10,6 +10,7 @@
 #include "exercise/SpielFenster.h"
 #include "exercise/TastenFeldTyp.h"
 #include "exercise/Uebung.h"
+#include "exercise/Ziehen.h"
 #include "platform/draw/Draw.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Desktop.h"
@@ -30,14 +31,6 @@ void ZeichneAlles() {
   SpielFenster::Draw();
   CountdownSchritt();
   Flip(0);
-}
-
-void KlemmeInFenster(int& x, int& y) {
-  int w = GadgetWidth(MDI::Window), h = GadgetHeight(MDI::Window);
-  if (x <= 9) x = 10;
-  if (y <= 9) y = 10;
-  if (x >= w - 9) x = w - 10;
-  if (y >= h - 9) y = h - 10;
 }
 
 void FensterAnpassen() {

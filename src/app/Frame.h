@@ -5,5 +5,3 @@ void ZeichneAlles();
 // Keeps the main window at least 990 by 700 (less on a short desktop) and
 // the staff window and the piano inside it.
 void FensterAnpassen();
-// Keeps a point 10 pixels inside the main window.
-void KlemmeInFenster(int& x, int& y);

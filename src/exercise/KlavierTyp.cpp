@@ -7,6 +7,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/MouseAnswer.h"
 #include "exercise/RunState.h"
+#include "exercise/Ziehen.h"
 #include "platform/sys/Console.h"
 #include "settings/IniClass.h"
 
@@ -251,12 +252,5 @@ void KlavierTyp::PianoMidiToNoten() {
 }
 
 void KlavierTyp::Drag() {
-  TastaturX += MausX - DragX;
-  TastaturY += MausY - DragY;
-  DragX = MausX;
-  DragY = MausY;
-  if (TastaturX <= 9) TastaturX = 10;
-  if (TastaturY <= 9) TastaturY = 10;
-  if (TastaturX >= MainWindowWidth - 9) TastaturX = MainWindowWidth - 10;
-  if (TastaturY >= MainWindowHeight - 9) TastaturY = MainWindowHeight - 10;
+  ZieheMit(TastaturX, TastaturY, DragX, DragY);
 }

@@ -5,6 +5,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/NotenLaenge.h"
 #include "exercise/RunState.h"
+#include "exercise/Ziehen.h"
 #include "settings/IniClass.h"
 
 namespace SpielFenster {
@@ -163,14 +164,7 @@ void Drag() {
     DragX = MausX;
     DragY = MausY;
   } else if (ZiehModus == 6) {
-    Haupt->FensterX += MausX - DragX;
-    Haupt->FensterY += MausY - DragY;
-    DragX = MausX;
-    DragY = MausY;
-    if (Haupt->FensterX <= 9) Haupt->FensterX = 10;
-    if (Haupt->FensterY <= 9) Haupt->FensterY = 10;
-    if (Haupt->FensterX >= MainWindowWidth - 9) Haupt->FensterX = MainWindowWidth - 10;
-    if (Haupt->FensterY >= MainWindowHeight - 9) Haupt->FensterY = MainWindowHeight - 10;
+    ZieheMit(Haupt->FensterX, Haupt->FensterY, DragX, DragY);
   }
 }
 

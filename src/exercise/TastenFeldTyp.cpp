@@ -7,6 +7,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/MouseAnswer.h"
 #include "exercise/RunState.h"
+#include "exercise/Ziehen.h"
 
 namespace {
 int Row(int index) { return index / 3; }
@@ -135,14 +136,7 @@ void TastenFeldTyp::ScaleTastenFeld() {
 }
 
 void TastenFeldTyp::Drag() {
-  X += MausX - DragX;
-  Y += MausY - DragY;
-  DragX = MausX;
-  DragY = MausY;
-  if (X <= 9) X = 10;
-  if (Y <= 9) Y = 10;
-  if (X >= MainWindowWidth - 9) X = MainWindowWidth - 10;
-  if (Y >= MainWindowHeight - 9) Y = MainWindowHeight - 10;
+  ZieheMit(X, Y, DragX, DragY);
 }
 
 void TastenFeldTyp::SetError(int slot, int rightSlot) {
