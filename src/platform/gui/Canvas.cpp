@@ -71,9 +71,9 @@ class MouseReporter : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    GadgetData* g = GadgetOf(watched);
+    Gadget g = GadgetOf(watched);
     if (!g || !(g->sensitivity & SENSITIZE_MOUSE)) return false;
-    return ReportMouse(g, event);
+    return ReportMouse(g.get(), event);
   }
 };
 
@@ -87,7 +87,7 @@ class CanvasWidget : public ClientWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (GadgetData* g = GadgetOf(this); g && ReportMouse(g, event)) {
+    if (Gadget g = GadgetOf(this); g && ReportMouse(g.get(), event)) {
       if (event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
       return true;
     }
@@ -95,7 +95,7 @@ class CanvasWidget : public ClientWidget {
   }
 
   void paintEvent(QPaintEvent*) override {
-    GadgetData* g = GadgetOf(this);
+    Gadget g = GadgetOf(this);
     QPainter painter(this);
     if (!g || g->front.isNull()) {
       painter.fillRect(rect(), Qt::black);
@@ -104,7 +104,7 @@ class CanvasWidget : public ClientWidget {
     }
     if (!g) return;
     // A paint the program did not cause asks it to draw again.
-    if (!g->presentPending && !g_grabbing) QueueEvent(MakeEvent(EVENT_GADGETPAINT, g));
+    if (!g->presentPending && !g_grabbing) QueueEvent(MakeEvent(EVENT_GADGETPAINT, g.get()));
     g->presentPending = false;
   }
 
@@ -114,19 +114,19 @@ class CanvasWidget : public ClientWidget {
 
  private:
   void Key(QKeyEvent* e, bool down) {
-    GadgetData* g = GadgetOf(this);
+    Gadget g = GadgetOf(this);
     if (!g) return;
     int vk = VirtualKey(e->key());
     int mods = Modifiers(e->modifiers());
     if (!down) {
-      if (!e->isAutoRepeat()) QueueEvent(MakeEvent(EVENT_KEYUP, g, vk, mods));
+      if (!e->isAutoRepeat()) QueueEvent(MakeEvent(EVENT_KEYUP, g.get(), vk, mods));
       return;
     }
-    if (!FilterKeyPress(g, vk, e->text(), mods)) return;
-    QueueEvent(MakeEvent(e->isAutoRepeat() ? EVENT_KEYREPEAT : EVENT_KEYDOWN, g, vk, mods));
+    if (!FilterKeyPress(g.get(), vk, e->text(), mods)) return;
+    QueueEvent(MakeEvent(e->isAutoRepeat() ? EVENT_KEYREPEAT : EVENT_KEYDOWN, g.get(), vk, mods));
     for (QChar c : e->text())
       if (c.unicode() >= 32 || c.unicode() == 13 || c.unicode() == 8)
-        QueueEvent(MakeEvent(EVENT_KEYCHAR, g, c.unicode(), mods));
+        QueueEvent(MakeEvent(EVENT_KEYCHAR, g.get(), c.unicode(), mods));
   }
 };
 

@@ -52,7 +52,7 @@ Gadget CreateButton(const Text& text, int x, int y, int w, int h, const Gadget& 
     Action(raw, button->isCheckable() ? (checked ? 1 : 0) : 0);
   });
   if (kind == BUTTON_OK) {
-    if (GadgetData* window = WindowOf(g.get())) window->defaultButton = button;
+    if (Gadget window = WindowOf(g.get())) window->defaultButton = button;
     static_cast<QPushButton*>(button)->setDefault(true);
   }
   return g;

@@ -86,7 +86,7 @@ void DisableGadget(const Gadget& gadget) {
       for (const Gadget& kid : g->kids) release(kid);
     };
     release(gadget);
-    if (QWidget* popup = QApplication::activePopupWidget(); popup && WindowOf(popup) == gadget.get())
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && WindowOf(popup) == gadget)
       popup->close();
   } else if (gadget->cls == GADGET_MENUITEM) {
     if (gadget->action) gadget->action->setEnabled(false);
@@ -117,15 +117,17 @@ void FreeGadget(const Gadget& gadget) {
     gadget->timer->deleteLater();
   }
   if (gadget->cls == GADGET_MENUITEM) {
-    if (gadget->action && gadget->cls == GADGET_MENUITEM) gadget->action->deleteLater();
+    if (gadget->action) gadget->action->deleteLater();
     if (gadget->menu) gadget->menu->deleteLater();
   } else if (gadget->widget) {
     if (gadget->cls == GADGET_WINDOW) ForgetFocusIn(gadget.get());
-    Detach(gadget->widget);
-    Detach(gadget->client);
     gadget->widget->hide();
     gadget->widget->deleteLater();
   }
+  // Events Qt still holds for the widgets (until they are deleted) lead
+  // to no gadget from now on.
+  Detach(gadget->widget);
+  Detach(gadget->client);
   gadget->widget = nullptr;
   gadget->client = nullptr;
   ForgetKid(gadget);

@@ -108,11 +108,12 @@ Text FromQ(const QString& text);
 void EnsureGuiApplication();
 
 // The gadget a widget belongs to (walking up to the nearest one); null for
-// none.
-GadgetData* GadgetOf(const QObject* object);
+// none. Widgets hold their gadget weakly: Qt may still deliver events to a
+// widget whose gadget was freed and released, and those lead to no gadget.
+Gadget GadgetOf(const QObject* object);
 // The window gadget holding the widget.
-GadgetData* WindowOf(const QWidget* widget);
-GadgetData* WindowOf(GadgetData* gadget);
+Gadget WindowOf(const QWidget* widget);
+Gadget WindowOf(GadgetData* gadget);
 // Marks the widget as the gadget's, or as nobody's.
 void Attach(GadgetData* gadget, QWidget* widget);
 void Detach(QWidget* widget);

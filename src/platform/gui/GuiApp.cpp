@@ -61,19 +61,19 @@ class Hub : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-      if (GadgetData* g = GadgetOf(watched); g && watched->isWidgetType()) NoteFocus(g);
+      if (Gadget g = GadgetOf(watched); g && watched->isWidgetType()) NoteFocus(g.get());
       return false;
     }
     if (!IsInputEvent(type) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    GadgetData* window = WindowOf(widget);
+    Gadget window = WindowOf(widget);
     if (type == QEvent::MouseButtonRelease) ReleaseForeignHolds(widget, static_cast<QMouseEvent*>(event));
     if (window && !window->enabled) return true;  // a disabled window takes no input at all
     if (type == QEvent::MouseButtonPress && window) {
       // The click moves the focus into its window before any action of
       // the clicked gadget is routed.
-      GadgetData* g = GadgetOf(widget);
-      NoteFocus(g ? g : window);
+      Gadget g = GadgetOf(widget);
+      NoteFocus(g ? g.get() : window.get());
       if (window->widget && !window->widget->isActiveWindow()) window->widget->activateWindow();
     }
     return false;
@@ -144,7 +144,7 @@ std::vector<Gadget>& TopGadgets() {
 }
 
 void Attach(GadgetData* gadget, QWidget* widget) {
-  widget->setProperty(kGadgetProperty, QVariant::fromValue(reinterpret_cast<quintptr>(gadget)));
+  widget->setProperty(kGadgetProperty, QVariant::fromValue(gadget->weak_from_this()));
 }
 
 void Detach(QWidget* widget) {
@@ -156,17 +156,17 @@ GadgetData::~GadgetData() {
   Detach(client);
 }
 
-GadgetData* GadgetOf(const QObject* object) {
+Gadget GadgetOf(const QObject* object) {
   for (; object; object = object->parent()) {
     QVariant v = object->property(kGadgetProperty);
-    if (v.isValid()) return reinterpret_cast<GadgetData*>(v.value<quintptr>());
+    if (v.isValid()) return v.value<std::weak_ptr<GadgetData>>().lock();
   }
   return nullptr;
 }
 
-GadgetData* WindowOf(const QWidget* widget) {
+Gadget WindowOf(const QWidget* widget) {
   for (const QObject* o = widget; o; o = o->parent()) {
-    GadgetData* g = GadgetOf(o);
+    Gadget g = GadgetOf(o);
     if (!g) return nullptr;
     if (g->cls == GADGET_WINDOW) return g;
     if (!g->widget) return nullptr;
@@ -175,12 +175,10 @@ GadgetData* WindowOf(const QWidget* widget) {
   return nullptr;
 }
 
-GadgetData* WindowOf(GadgetData* gadget) {
-  while (gadget && gadget->cls != GADGET_WINDOW) {
-    Gadget group = gadget->group.lock();
-    gadget = group.get();
-  }
-  return gadget;
+Gadget WindowOf(GadgetData* gadget) {
+  Gadget g = gadget ? gadget->Self() : nullptr;
+  while (g && g->cls != GADGET_WINDOW) g = g->group.lock();
+  return g;
 }
 
 QWidget* ClientOf(const Gadget& group) {
@@ -214,22 +212,22 @@ void NoteFocus(GadgetData* gadget) {
 void NoteWindowActivated(GadgetData* window) {
   g_appActive = true;
   QWidget* fw = window->widget ? window->widget->focusWidget() : nullptr;
-  GadgetData* g = fw ? GadgetOf(fw) : nullptr;
-  NoteFocus(g && WindowOf(g) == window ? g : window);
+  Gadget g = fw ? GadgetOf(fw) : nullptr;
+  NoteFocus(g && WindowOf(g.get()).get() == window ? g.get() : window);
 }
 
 Gadget ActiveGadget() {
   if (!g_appActive) return nullptr;
   Gadget g = g_focus.lock();
   if (!g || !g->widget) return nullptr;
-  GadgetData* window = WindowOf(g.get());
+  Gadget window = WindowOf(g.get());
   if (!window || !window->widget || !window->widget->isVisible()) return nullptr;
   return g;
 }
 
 void ActivateGadget(const Gadget& gadget) {
   if (!gadget || !gadget->widget) return;
-  GadgetData* window = WindowOf(gadget.get());
+  Gadget window = WindowOf(gadget.get());
   if (window && window->widget) {
     window->widget->raise();
     window->widget->activateWindow();
@@ -241,7 +239,7 @@ void ActivateGadget(const Gadget& gadget) {
 
 void ForgetFocusIn(GadgetData* window) {
   Gadget g = g_focus.lock();
-  if (g && WindowOf(g.get()) == window) g_focus.reset();
+  if (g && WindowOf(g.get()).get() == window) g_focus.reset();
 }
 
 void ReleaseAllHeldButtons() {

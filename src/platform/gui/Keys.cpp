@@ -11,10 +11,10 @@ class KeyFilter : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
-    GadgetData* g = GadgetOf(watched);
+    Gadget g = GadgetOf(watched);
     if (!g || g->cls == GADGET_CANVAS) return false;  // the canvas runs its filter itself
     auto* e = static_cast<QKeyEvent*>(event);
-    return !FilterKeyPress(g, VirtualKey(e->key()), e->text(), Modifiers(e->modifiers()));
+    return !FilterKeyPress(g.get(), VirtualKey(e->key()), e->text(), Modifiers(e->modifiers()));
   }
 };
 

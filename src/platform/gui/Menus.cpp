@@ -16,7 +16,7 @@ QMenu* SubMenu(GadgetData* parent) {
     return nullptr;  // the root holds top menus directly
   }
   if (!parent->action) return nullptr;
-  QWidget* owner = parent->action->parentWidget();
+  auto* owner = qobject_cast<QWidget*>(parent->action->parent());
   auto* menu = new QMenu(owner);
   parent->menu = menu;
   parent->action->setMenu(menu);
@@ -54,7 +54,7 @@ Gadget CreateMenu(const Text& text, int tag, const Gadget& parent, int, int) {
     if (!held) return;
     GadgetData* raw = held.get();
     if (raw->action && raw->action->isCheckable()) raw->action->setChecked(raw->checked);
-    GadgetData* window = WindowOf(raw);
+    Gadget window = WindowOf(raw);
     if (window && !window->enabled) return;  // a disabled window takes no menu command
     QueueEvent(MakeEvent(EVENT_MENUACTION, raw, raw->tag));
   });

@@ -17,11 +17,11 @@ class PanelWidget : public QFrame {
   using QFrame::QFrame;
 
  protected:
-  void resizeEvent(QResizeEvent*) override { ApplyLayouts(GadgetOf(this)); }
+  void resizeEvent(QResizeEvent*) override { ApplyLayouts(GadgetOf(this).get()); }
 
   void paintEvent(QPaintEvent* event) override {
     QFrame::paintEvent(event);
-    GadgetData* g = GadgetOf(this);
+    Gadget g = GadgetOf(this);
     if (!g || !g->pixmap || g->pixmap->pixmap.isNull()) return;
     const QPixmap& pm = g->pixmap->pixmap;
     QPainter painter(this);

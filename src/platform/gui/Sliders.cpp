@@ -41,12 +41,12 @@ class Stepper : public QWidget {
   }
 
   void Step(int delta) {
-    GadgetData* g = GadgetOf(this);
+    Gadget g = GadgetOf(this);
     if (!g) return;
     int v = std::clamp(g->value + delta, g->minValue, g->maxValue);
     if (v == g->value) return;
     g->value = v;
-    QueueEvent(MakeEvent(EVENT_GADGETACTION, g, v));
+    QueueEvent(MakeEvent(EVENT_GADGETACTION, g.get(), v));
   }
 
   QToolButton* up_;

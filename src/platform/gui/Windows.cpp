@@ -17,25 +17,34 @@ int BarHeight(QWidget* bar) { return bar && !bar->isHidden() ? bar->height() : 0
 
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(GadgetData* gadget, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), g_(gadget) {}
+  WindowWidget(GadgetData* gadget, QWidget* parent, Qt::WindowFlags flags)
+      : QWidget(parent, flags), gadget_(gadget->weak_from_this()) {}
 
-  int TopBars() const { return BarHeight(g_->menuBar) + BarHeight(g_->toolBar); }
-  int BottomBars() const { return BarHeight(g_->statusBar); }
+  int TopBars() const {
+    Gadget g = Data();
+    return g ? BarHeight(g->menuBar) + BarHeight(g->toolBar) : 0;
+  }
+  int BottomBars() const {
+    Gadget g = Data();
+    return g ? BarHeight(g->statusBar) : 0;
+  }
 
   void LayoutBars() {
+    Gadget g = Data();
+    if (!g) return;
     int w = width();
     int y = 0;
-    if (g_->menuBar) {
-      g_->menuBar->setGeometry(0, y, w, g_->menuBar->height());
-      y += BarHeight(g_->menuBar);
+    if (g->menuBar) {
+      g->menuBar->setGeometry(0, y, w, g->menuBar->height());
+      y += BarHeight(g->menuBar);
     }
-    if (g_->toolBar) {
-      g_->toolBar->setGeometry(0, y, w, g_->toolBar->height());
-      y += BarHeight(g_->toolBar);
+    if (g->toolBar) {
+      g->toolBar->setGeometry(0, y, w, g->toolBar->height());
+      y += BarHeight(g->toolBar);
     }
     int bottom = BottomBars();
-    if (g_->statusBar) g_->statusBar->setGeometry(0, height() - bottom, w, bottom);
-    if (g_->client) g_->client->setGeometry(0, y, w, std::max(0, height() - y - bottom));
+    if (g->statusBar) g->statusBar->setGeometry(0, height() - bottom, w, bottom);
+    if (g->client) g->client->setGeometry(0, y, w, std::max(0, height() - y - bottom));
   }
 
  protected:
@@ -47,11 +56,13 @@ class WindowWidget : public QWidget {
 
   void closeEvent(QCloseEvent* event) override {
     event->ignore();  // the program decides, through its event loop
-    if (g_->enabled) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, g_));
+    Gadget g = Data();
+    if (g && g->enabled) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, g.get()));
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    auto* ok = qobject_cast<QPushButton*>(g_->defaultButton.data());
+    Gadget g = Data();
+    auto* ok = g ? qobject_cast<QPushButton*>(g->defaultButton.data()) : nullptr;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ok && ok->isVisible() &&
         ok->isEnabled()) {
       ok->click();
@@ -61,19 +72,20 @@ class WindowWidget : public QWidget {
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::ActivationChange) {
-      if (isActiveWindow() && !g_->enabled) {
+    Gadget g = Data();
+    if (g && event->type() == QEvent::ActivationChange) {
+      if (isActiveWindow() && !g->enabled) {
         // Activated by a click while disabled: the focus goes on to the
         // dialog shown last over it, as a modal dialog keeps it.
-        if (Gadget dialog = LastShownChild()) {
+        if (Gadget dialog = LastShownChild(g.get())) {
           ActivateGadget(dialog);
           QWidget::changeEvent(event);
           return;
         }
       }
       if (isActiveWindow()) {
-        NoteWindowActivated(g_);
-        QueueEvent(MakeEvent(EVENT_WINDOWACTIVATE, g_));
+        NoteWindowActivated(g.get());
+        QueueEvent(MakeEvent(EVENT_WINDOWACTIVATE, g.get()));
       } else {
         ReleaseAllHeldButtons();
       }
@@ -82,10 +94,18 @@ class WindowWidget : public QWidget {
   }
 
  private:
-  Gadget LastShownChild() const {
+  // The window's gadget while it is alive and not freed. Qt may deliver
+  // events (activation, close) after the program freed the window and let
+  // go of it; those find no gadget and change nothing.
+  Gadget Data() const {
+    Gadget g = gadget_.lock();
+    return g && g->widget == this ? g : nullptr;
+  }
+
+  static Gadget LastShownChild(GadgetData* window) {
     Gadget best;
     for (const Gadget& top : TopGadgets()) {
-      if (top->cls != GADGET_WINDOW || top->group.lock().get() != g_ || !top->enabled || !top->widget ||
+      if (top->cls != GADGET_WINDOW || top->group.lock().get() != window || !top->enabled || !top->widget ||
           !top->widget->isVisible())
         continue;
       if (!best || top->shownOrder > best->shownOrder) best = top;
@@ -96,20 +116,21 @@ class WindowWidget : public QWidget {
   // Reports a move or size the user made; sizes and positions the program
   // set itself are known and raise nothing.
   void Report() {
-    if (!isVisible()) return;
-    QRect now = WindowShape(g_);
-    QRect& last = g_->lastReported;
+    Gadget g = Data();
+    if (!g || !isVisible()) return;
+    QRect now = WindowShape(g.get());
+    QRect& last = g->lastReported;
     if (now.size() != last.size()) {
       last.setSize(now.size());
-      QueueEvent(MakeEvent(EVENT_WINDOWSIZE, g_, 0, 0, now.width(), now.height()));
+      QueueEvent(MakeEvent(EVENT_WINDOWSIZE, g.get(), 0, 0, now.width(), now.height()));
     }
     if (now.topLeft() != last.topLeft()) {
       last.moveTopLeft(now.topLeft());
-      QueueEvent(MakeEvent(EVENT_WINDOWMOVE, g_, 0, 0, now.x(), now.y()));
+      QueueEvent(MakeEvent(EVENT_WINDOWMOVE, g.get(), 0, 0, now.x(), now.y()));
     }
   }
 
-  GadgetData* g_;
+  std::weak_ptr<GadgetData> gadget_;
 };
 
 WindowWidget* W(GadgetData* window) { return static_cast<WindowWidget*>(window->widget.data()); }
@@ -134,7 +155,7 @@ QRect ScreenRect() {
 
 }  // namespace
 
-void ClientWidget::resizeEvent(QResizeEvent*) { ApplyLayouts(GadgetOf(this)); }
+void ClientWidget::resizeEvent(QResizeEvent*) { ApplyLayouts(GadgetOf(this).get()); }
 
 QRect WindowShape(GadgetData* window) {
   auto* w = W(window);
