@@ -2,7 +2,7 @@
 # Runs every benchmark headless; figures go into the README by hand.
 set -euo pipefail
 build=${1:-build}
-export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
+source "$(dirname "$0")/../tests/headless-env.sh" "$build"
 for b in "$build"/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"

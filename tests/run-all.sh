@@ -1,27 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test without a display, a sound card or a MIDI device:
-# Qt offscreen, OpenAL's null output, and a JACK server on its dummy driver
-# for the MIDI tests. Started services are stopped again on exit.
+# Runs every test headless; see headless-env.sh for what is started.
 set -uo pipefail
 build=${1:-build}
-export QT_QPA_PLATFORM=offscreen
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-export JACK_NO_AUDIO_RESERVATION=1
-export JACK_DEFAULT_SERVER=tavrino-test
-if [ "$(id -u)" = 0 ]; then
-  export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
-fi
-
-jack_pid=
-if command -v jackd >/dev/null; then
-  jackd --no-realtime -n tavrino-test -d dummy -r 48000 -p 512 >"$build/jackd.log" 2>&1 &
-  jack_pid=$!
-  for _ in $(seq 50); do
-    jack_lsp -s tavrino-test >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-fi
-cleanup() { [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null; wait 2>/dev/null; }
-trap cleanup EXIT
-
+source "$(dirname "$0")/headless-env.sh" "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600

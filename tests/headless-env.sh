@@ -1,0 +1,23 @@
+# Sourced by the test and benchmark runners: the environment that runs the
+# program without a display, a sound card or a MIDI device (Qt offscreen,
+# OpenAL's null output, a JACK server on its dummy driver), and the start
+# of that server, stopped again when the runner exits.
+export QT_QPA_PLATFORM=offscreen
+export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+export JACK_NO_AUDIO_RESERVATION=1
+export JACK_DEFAULT_SERVER=tavrino-test
+if [ "$(id -u)" = 0 ]; then
+  export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
+fi
+
+jack_pid=
+if command -v jackd >/dev/null; then
+  jackd --no-realtime -n tavrino-test -d dummy -r 48000 -p 512 >"${1:-build}/jackd.log" 2>&1 &
+  jack_pid=$!
+  for _ in $(seq 50); do
+    jack_lsp -s tavrino-test >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+fi
+stop_headless_services() { [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null; wait 2>/dev/null; }
+trap stop_headless_services EXIT
