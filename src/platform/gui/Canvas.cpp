@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <stdexcept>
 
@@ -97,11 +98,13 @@ class CanvasWidget : public ClientWidget {
   void paintEvent(QPaintEvent*) override {
     Gadget g = GadgetOf(this);
     QPainter painter(this);
-    if (!g || g->front.isNull()) {
-      painter.fillRect(rect(), Qt::black);
-    } else {
-      painter.drawImage(0, 0, g->front);
-    }
+    // The canvas paints every pixel itself (it is opaque): where no frame
+    // reaches, as before the first one or after the canvas grew, it shows
+    // its background, so that a grab is always defined.
+    QRect frame = g ? QRect(QPoint(0, 0), g->front.size()) : QRect();
+    if (!frame.isEmpty()) painter.drawImage(0, 0, g->front);
+    QColor background = autoFillBackground() ? palette().color(QPalette::Window) : QColor(Qt::black);
+    for (const QRect& r : QRegion(rect()).subtracted(frame)) painter.fillRect(r, background);
     if (!g) return;
     // A paint the program did not cause asks it to draw again.
     if (!g->presentPending && !g_grabbing) QueueEvent(MakeEvent(EVENT_GADGETPAINT, g.get()));
