@@ -1,6 +1,7 @@
 // The canvas's two buffers: what a grab shows where no frame reached, and
 // a presented frame that stays shown while the next one is drawn.
 #include <QDir>
+#include <QPainter>
 
 #include "GuiTestUtil.h"
 #include "platform/gui/CanvasBackend.h"
@@ -45,6 +46,42 @@ TEST_F(CanvasFrameTest, GrabOfACanvasLargerThanItsFrameShowsTheBackgroundBeyondI
         EXPECT_EQ(Name(shot.pixel(p)), c.background.name().toStdString()) << p.x() << "," << p.y();
     }
   }
+}
+
+TEST_F(CanvasFrameTest, PresentedFrameStaysShownWhileTheNextIsDrawnWithoutACopy) {
+  Gadget w = Window(200, 150);
+  Gadget canvas = CreateCanvas(0, 0, 80, 60, w);
+  QImage* back = CanvasBackBuffer(canvas);
+  ASSERT_TRUE(back);
+  back->fill(QColor(255, 0, 0));
+  CanvasPresent(canvas);
+
+  for (QColor next : {QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)}) {
+    SCOPED_TRACE(next.name().toStdString());
+    QColor shown(Grabbed(canvas).pixel(40, 30));
+    ASSERT_EQ(CanvasBackBuffer(canvas), back);  // the same buffer object, frame after frame
+    EXPECT_EQ(back->size(), QSize(80, 60));
+    // Drawing the next frame starts on a buffer of its own: no copy of
+    // the shown frame is made, and the shown frame does not change.
+    const uchar* bits = back->constBits();
+    {
+      QPainter painter(back);
+      painter.fillRect(back->rect(), next);
+    }
+    EXPECT_EQ(back->constBits(), bits);
+    EXPECT_EQ(Name(Grabbed(canvas).pixel(40, 30)), shown.name().toStdString());
+    CanvasPresent(canvas);
+    Drain();
+    EXPECT_EQ(Name(Grabbed(canvas).pixel(40, 30)), next.name().toStdString());
+  }
+
+  // After the canvas grew, the next frame gets a buffer of the new size,
+  // cleared to black; the last frame stays shown until then.
+  SetGadgetShape(canvas, 0, 0, 120, 90);
+  back = CanvasBackBuffer(canvas);
+  EXPECT_EQ(back->size(), QSize(120, 90));
+  EXPECT_EQ(Name(back->pixel(100, 80)), "#000000");
+  EXPECT_EQ(Name(Grabbed(canvas).pixel(40, 30)), "#ffff00");
 }
 
 }  // namespace

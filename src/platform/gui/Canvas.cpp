@@ -177,7 +177,9 @@ QImage* CanvasBackBuffer(const Gadget& canvas) {
 void CanvasPresent(const Gadget& canvas) {
   GadgetData* g = CanvasData(canvas);
   if (!g) return;
-  g->front = g->back;  // shared until the next frame writes into the back buffer
+  // The buffers trade places: the frame is shown without a copy, and the
+  // next one is drawn over the frame before it.
+  g->front.swap(g->back);
   if (g->widget->isVisible()) {
     g->presentPending = true;
     g->widget->update();
