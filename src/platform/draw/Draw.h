@@ -48,6 +48,7 @@ void SetClsColor(int red, int green, int blue);
 void Cls();
 // Ends the frame and shows it on the canvas. There is no vertical sync to
 // wait for, so the argument is accepted as the program writes it and ignored.
+// A canvas's next frame starts from an older frame: clear it first.
 void Flip(int sync = 0);
 
 // ---- Drawing state (of the selected target) ----
