@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/EventLoop.h"
@@ -13,6 +14,7 @@
 #include "app/Hauptprogramm.h"
 #include "app/MDI.h"
 #include "exercise/Lektion.h"
+#include "midi/MIDI.h"
 #include "platform/gui/Gui.h"
 
 namespace {
@@ -28,34 +30,48 @@ void TempHome() {
 }
 
 struct Messung {
-  double seconds;
+  double ms;
   long peakKb;
 };
 
-// Start-up in a fresh child process each time: everything up to the first
-// event, the name input shown and the 66 samples decoded.
+constexpr const char* kKindVariable = "TAVRINO_BENCH_START_CHILD";
+
+// In the child: start-up up to the first event, then the figures on stdout.
+int KindStart() {
+  Programmstart();
+  PollEvent();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("%ld\n", usage.ru_maxrss);
+  std::fflush(stdout);
+  // Leave the MIDI server no dead clients to clear away before the next run.
+  MIDI::Close();
+  std::_Exit(0);
+}
+
+// The whole start of a fresh process: exec, loading the libraries and
+// start-up up to the first event with the name input shown and the 66
+// samples decoded.
 Messung StartInKind() {
   int fds[2];
   if (pipe(fds) != 0) std::abort();
+  auto t0 = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
+    dup2(fds[1], 1);
     close(fds[0]);
-    auto t0 = std::chrono::steady_clock::now();
-    Programmstart();
-    PollEvent();
-    Messung m{std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0};
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    m.peakKb = usage.ru_maxrss;
-    if (write(fds[1], &m, sizeof m) != sizeof m) _exit(1);
-    _exit(0);
+    setenv(kKindVariable, "1", 1);
+    execl("/proc/self/exe", "bench_app", static_cast<char*>(nullptr));
+    _exit(127);
   }
   close(fds[1]);
-  Messung m{};
-  if (read(fds[0], &m, sizeof m) != sizeof m) std::abort();
+  char buf[64] = {};
+  ssize_t n = read(fds[0], buf, sizeof buf - 1);
+  auto t1 = std::chrono::steady_clock::now();
   close(fds[0]);
   waitpid(pid, nullptr, 0);
-  return m;
+  if (n <= 0) std::abort();
+  return {std::chrono::duration<double, std::milli>(t1 - t0).count(), std::atol(buf)};
 }
 
 void BM_StartUp(benchmark::State& state) {
@@ -63,7 +79,7 @@ void BM_StartUp(benchmark::State& state) {
   long peak = 0;
   for (auto _ : state) {
     Messung m = StartInKind();
-    state.SetIterationTime(m.seconds);
+    state.SetIterationTime(m.ms / 1000.0);
     peak = std::max(peak, m.peakKb);
   }
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
@@ -83,3 +99,11 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv(kKindVariable)) return KindStart();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
