@@ -120,6 +120,9 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "TavrinoVasto";
     static char* argv[] = {name, nullptr};
+    // The HTML view's engine needs its contexts shared, set before the
+    // application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     new QApplication(argc, argv);
   }
   if (!g_hub) {
