@@ -26,11 +26,5 @@ void ZeichneInfoBox() {
     shown = InfoText;
     fadeEnd = now + 500;
   }
-  if (now < fadeEnd) {
-    float a = static_cast<float>(fadeEnd - now) / 500.0f;
-    SetAlpha(a);
-    ZeichneTextUmbruch(fading, left + 30, top + 30, 400);
-    SetAlpha(1.0f - a);
-  }
-  ZeichneTextUmbruch(InfoText, left + 30, top + 30, 400);
+  ZeichneUeberblendet(fading, InfoText, fadeEnd, now, left + 30, top + 30, 400);
 }

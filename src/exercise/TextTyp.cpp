@@ -28,13 +28,7 @@ void TextTyp::Draw() {
     AktText = PText;
     Timer = now + 500;
   }
-  if (now < Timer) {
-    float a = static_cast<float>(Timer - now) / 500.0f;
-    SetAlpha(a);
-    ZeichneTextUmbruch(AltText, X, Y, B);
-    SetAlpha(1.0f - a);
-  }
-  ZeichneTextUmbruch(PText, X, Y, B);
+  ZeichneUeberblendet(AltText, PText, Timer, now, X, Y, B);
 }
 
 int TextTyp::IsLine() const {

@@ -66,3 +66,13 @@ void ZeichneTextUmbruch(const Text& text, int x, int y, int width) {
     y += lineHeight;
   }
 }
+
+void ZeichneUeberblendet(const Text& alt, const Text& neu, int fadeEnd, int now, int x, int y, int width) {
+  if (now < fadeEnd) {
+    float a = static_cast<float>(fadeEnd - now) / 500.0f;
+    SetAlpha(a);
+    ZeichneTextUmbruch(alt, x, y, width);
+    SetAlpha(1.0f - a);
+  }
+  ZeichneTextUmbruch(neu, x, y, width);
+}
