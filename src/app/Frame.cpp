@@ -33,25 +33,23 @@ void ZeichneAlles() {
   Flip(0);
 }
 
-void FensterAnpassen() {
-  int w = GadgetWidth(MDI::Window), h = GadgetHeight(MDI::Window);
-  int desk = DesktopHeight();
-  Print("Window height " + Text::FromInt(h) + ", desktop height " + Text::FromInt(desk));
+Fensterform FensterRegel(Fensterform form, int desk) {
   // On a short desktop the floor is the desktop less 100 pixels, whichever
   // size the window has: a floor that depended on the window's own height
   // would make the rule undo itself at the next size event.
   int floor = desk > 0 ? std::min(700, desk - 100) : 700;
-  int x = GadgetX(MDI::Window), y = GadgetY(MDI::Window);
-  if (desk > 0 && h + 99 >= desk) {
-    x = 50;
-    y = 50;
-    h = desk - 100;
-  }
-  int newW = w > 990 ? w : 990;
-  int newH = h > floor ? h : floor;
-  if (newW != GadgetWidth(MDI::Window) || newH != GadgetHeight(MDI::Window) || x != GadgetX(MDI::Window) ||
-      y != GadgetY(MDI::Window))
-    SetGadgetShape(MDI::Window, x, y, newW, newH);
+  if (desk > 0 && form.h + 99 >= desk) form = {50, 50, form.w, desk - 100};
+  form.w = std::max(form.w, 990);
+  form.h = std::max(form.h, floor);
+  return form;
+}
+
+void FensterAnpassen() {
+  Fensterform now{GadgetX(MDI::Window), GadgetY(MDI::Window), GadgetWidth(MDI::Window), GadgetHeight(MDI::Window)};
+  int desk = DesktopHeight();
+  Print("Window height " + Text::FromInt(now.h) + ", desktop height " + Text::FromInt(desk));
+  Fensterform want = FensterRegel(now, desk);
+  if (want != now) SetGadgetShape(MDI::Window, want.x, want.y, want.w, want.h);
   MainWindowWidth = GadgetWidth(MDI::Window);
   MainWindowHeight = GadgetHeight(MDI::Window);
   SetGadgetLayout(MDI::Canvas, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);

@@ -25,17 +25,6 @@
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
-namespace {
-
-// The stored language, or English when it names no loaded language.
-Language AktuelleSprache() {
-  if (SpracheNr < 0 || SpracheNr > 3) SpracheNr = 0;
-  if (!Sprachen[SpracheNr]) SpracheNr = 0;
-  return Sprachen[SpracheNr];
-}
-
-}  // namespace
-
 void Programmstart() {
   static bool gelaufen = false;
   if (gelaufen) return;

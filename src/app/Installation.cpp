@@ -19,6 +19,11 @@ Text SprachSuffix(int sprache) {
   }
 }
 
+Language AktuelleSprache() {
+  if (SpracheNr < 0 || SpracheNr > 3 || !Sprachen[SpracheNr]) SpracheNr = 0;
+  return Sprachen[SpracheNr];
+}
+
 void InstalliereDateien() {
   CreateDir(BenutzerPfad);
   StreamRef list = ReadFile("utf8::" + DatenPfad + "Setup.Lst");

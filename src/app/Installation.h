@@ -2,6 +2,7 @@
 // folder, the checked settings, the languages and the resources.
 #pragma once
 
+#include "platform/locale/Locale.h"
 #include "platform/text/Text.h"
 
 // Copies the files of the archive's Setup.Lst into the per-user folder,
@@ -17,3 +18,6 @@ void LadeRessourcen();
 // The language suffix of ".XX" names: the user language and any other
 // number outside 0 to 2 install the English files.
 Text SprachSuffix(int sprache);
+// The language to show: SpracheNr, clamped to English when it lies outside
+// 0 to 3 or names a language with no file loaded.
+Language AktuelleSprache();

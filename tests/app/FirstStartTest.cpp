@@ -1,6 +1,8 @@
 // The first start on a new account, then the name input and the mouse test.
 #include <filesystem>
 
+#include "LoopbackServer.h"
+
 #include "AppHarness.h"
 #include "app/AppState.h"
 #include "app/EventLoop.h"
@@ -9,9 +11,32 @@
 #include "app/QuestionFenster.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "platform/locale/Locale.h"
 #include "settings/IniClass.h"
 
 using namespace harness;
+
+namespace {
+
+Gadget Markiert() {
+  return QuestionFenster::VorZufall == 1   ? QuestionFenster::Button1
+         : QuestionFenster::VorZufall == 2 ? QuestionFenster::Button2
+                                           : QuestionFenster::Button3;
+}
+
+// The test opened from the menu and its eleven marked buttons clicked
+// `interval` ms apart; `between(i)` runs after click i.
+void MausTest(int interval, const std::function<void(int)>& between = {}) {
+  Menu(MDI::MENU_MAUSTEST);
+  Focus(QuestionFenster::Window);
+  for (int i = 0; i < 11; ++i) {
+    Action(Markiert());
+    Jetzt += interval;
+    if (between) between(i);
+  }
+}
+
+}  // namespace
 
 TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
   namespace fs = std::filesystem;
@@ -73,5 +98,38 @@ TEST(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
   EXPECT_EQ(SpielerMausZeit, 150);
   EXPECT_EQ(IniClass::Value("", "Ann", "MausZeit"), 150);
   EXPECT_EQ(QuestionFenster::Oft, 0);
+  EXPECT_EQ(AktivesFenster(), MDI::Window);
+}
+
+TEST(MouseTest, SendsEachTimeAndStoresItByTheRule) {
+  LoopbackServer server(HttpReply(200, "OK"));
+  const Text before = ResultServer;
+  ResultServer = server.Url("").c_str();
+  // Stored below 99 takes any new time, from 99 up only a faster one; a
+  // time above a second per click is capped.
+  struct Case { int stored, measured, kept; } cases[] = {
+      {0, 310, 310}, {50, 310, 310}, {200, 150, 150}, {200, 250, 200}, {120, 120, 120}, {0, 1500, 1000},
+  };
+  for (const auto& c : cases) {
+    IniClass::Schreiben("", "Ann", "MausZeit", Text::FromInt(c.stored));
+    MausTest(2 * c.measured);
+    int sent = std::min(c.measured, 1000);
+    EXPECT_EQ(SpielerMausZeit, sent) << c.measured;
+    EXPECT_EQ(IniClass::Value("", "Ann", "MausZeit"), c.kept) << c.stored << " " << c.measured;
+    ASSERT_FALSE(server.Requests().empty());
+    EXPECT_EQ(server.Requests().back(), "GET /code/code.php?code=MAUS||Ann|" + std::to_string(sent) + " HTTP/1.1");
+    EXPECT_EQ(AktivesFenster(), MDI::Window);
+  }
+  ResultServer = before;
+}
+
+TEST(MouseTest, ALanguageSwitchDuringTheTestDoesNotStrandIt) {
+  ASSERT_TRUE(Sprachen[1]);
+  MausTest(300, [](int i) {
+    if (i == 4) SetLocalizationLanguage(Sprachen[1]);
+  });
+  SetLocalizationLanguage(Sprachen[0]);
+  EXPECT_EQ(QuestionFenster::Oft, 0) << "every marked click counted";
+  EXPECT_EQ(SpielerMausZeit, 150);
   EXPECT_EQ(AktivesFenster(), MDI::Window);
 }

@@ -43,6 +43,25 @@ TEST(WindowSize, SmallWindowsSpringBackAndTheRuleSettles) {
   }
 }
 
+TEST(WindowSize, TheRuleReachesAFixedPointOnTallAndShortDesktops) {
+  struct Case { int desk; Fensterform set, want; } cases[] = {
+      {1080, {100, 60, 800, 500}, {100, 60, 990, 700}},
+      {1080, {100, 60, 1200, 750}, {100, 60, 1200, 750}},
+      {1080, {100, 60, 1000, 1080}, {50, 50, 1000, 980}},
+      {1080, {100, 60, 900, 990}, {50, 50, 990, 980}},
+      // Under 800 pixels the floor is the desktop less 100, so the window
+      // made short to fit is not stretched back by the size event it raises.
+      {768, {100, 100, 1120, 700}, {50, 50, 1120, 668}},
+      {768, {100, 100, 1120, 600}, {100, 100, 1120, 668}},
+      {600, {100, 100, 1120, 700}, {50, 50, 1120, 500}},
+  };
+  for (const auto& c : cases) {
+    Fensterform once = FensterRegel(c.set, c.desk);
+    EXPECT_EQ(once, c.want) << c.desk << " " << c.set.h << " -> " << once.x << "," << once.y << " " << once.w << "x" << once.h;
+    EXPECT_EQ(FensterRegel(once, c.desk), once) << c.desk << " " << c.set.h << ": the next size event changes it again";
+  }
+}
+
 TEST(WindowSize, StaffAndPianoStayTenPixelsInside) {
   Bereit();
   SetGadgetShape(MDI::Window, 50, 50, 1000, 700);
