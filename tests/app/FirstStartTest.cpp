@@ -49,7 +49,13 @@ TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
 
 TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
   EXPECT_EQ(AktivesFenster(), InputFenster::Window);
+  EXPECT_FALSE(Enabled(MDI::Window));
   EXPECT_EQ(Methode, 0);
+  for (int item : {MDI::MENU_OPEN, MDI::MENU_CREATE, MDI::MENU_EXIT, MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS,
+                   MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE, MDI::MENU_NAME})
+    EXPECT_TRUE(Enabled(MDI::Menus[item])) << item;
+  EXPECT_FALSE(Enabled(MDI::Menus[MDI::MENU_DICTATION]));
+  EXPECT_FALSE(Enabled(MDI::Menus[MDI::MENU_EXERCISE]));
   EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_FLOATING]));
   EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_PRACTICE]));
   ASSERT_TRUE(SpielFenster::Haupt);
@@ -74,6 +80,7 @@ TEST(NameInput, ANewPlayerGoesOnToTheMouseTest) {
   // The name input's queued close gives the canvas the focus back while
   // the test stays open on top.
   EXPECT_EQ(AktivesFenster(), MDI::Window);
+  EXPECT_TRUE(Enabled(MDI::Window));
   EXPECT_NE(QuestionFenster::VorZufall, 0);
 }
 

@@ -1,4 +1,7 @@
 // Menu commands: the run state they set and the check marks they leave.
+#include <algorithm>
+#include <vector>
+
 #include "AppHarness.h"
 #include "app/MDI.h"
 #include "exercise/RunState.h"
@@ -11,7 +14,13 @@ namespace {
 struct Erwartet {
   int methode, schritt, eingabe;
   int methodItem, stepItem;
+  std::vector<int> greyed;  // of the items below, the ones that cannot be chosen
 };
+
+// The items whose enabled state the commands change, and the two that are
+// never enabled.
+const int kSchaltbar[] = {MDI::MENU_OPEN,  MDI::MENU_DICTATION, MDI::MENU_EXERCISE,   MDI::MENU_LEARN,
+                          MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, MDI::MENU_WORDS};
 
 void ExpectState(const Erwartet& e, const char* what) {
   EXPECT_EQ(Methode, e.methode) << what;
@@ -21,6 +30,10 @@ void ExpectState(const Erwartet& e, const char* what) {
   for (int item : {MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION})
     EXPECT_EQ(MenuChecked(MDI::Menus[item]) != 0, item == e.stepItem) << what << " item " << item;
   EXPECT_FALSE(MenuChecked(MDI::Menus[MDI::MENU_DICTATION])) << what;
+  for (int item : kSchaltbar) {
+    bool greyed = std::find(e.greyed.begin(), e.greyed.end(), item) != e.greyed.end();
+    EXPECT_EQ(Enabled(MDI::Menus[item]), !greyed) << what << " item " << item;
+  }
 }
 
 class MenuTest : public ::testing::Test {
@@ -32,14 +45,15 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, MethodAndWorkStepCommands) {
   struct Case { std::vector<int> tags; Erwartet want; const char* what; } cases[] = {
-      {{MDI::MENU_SINGLE}, {1, 2, 5, MDI::MENU_SINGLE, MDI::MENU_PRACTICE}, "single notes"},
-      {{MDI::MENU_SINGLE, MDI::MENU_LEARN}, {2, 1, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_LEARN}, "learn and see moves to scrolling"},
-      {{MDI::MENU_FLOATING}, {2, 2, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_PRACTICE}, "scrolling notes"},
-      {{MDI::MENU_WORDS}, {4, 2, 0, MDI::MENU_WORDS, MDI::MENU_PRACTICE}, "guess words"},
-      {{MDI::MENU_SINGLE, MDI::MENU_PAUSE, MDI::MENU_PRACTICE}, {1, 2, 5, MDI::MENU_SINGLE, MDI::MENU_PRACTICE}, "practice reads the checked method"},
-      {{MDI::MENU_FLOATING, MDI::MENU_PAUSE}, {0, 2, 0, MDI::MENU_FLOATING, MDI::MENU_PRACTICE}, "stop"},
-      {{MDI::MENU_WORDS, MDI::MENU_COMPETITION}, {2, 0, 0, MDI::MENU_FLOATING, MDI::MENU_COMPETITION}, "no examination in guess words"},
-      {{MDI::MENU_SINGLE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE}, {0, 2, 0, MDI::MENU_SINGLE, MDI::MENU_PRACTICE}, "stop during the countdown"},
+      {{MDI::MENU_SINGLE}, {1, 2, 5, MDI::MENU_SINGLE, MDI::MENU_PRACTICE, {22, 24, 25}}, "single notes"},
+      {{MDI::MENU_SINGLE, MDI::MENU_LEARN}, {2, 1, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_LEARN, {22, 24, 25}}, "learn and see moves to scrolling"},
+      {{MDI::MENU_FLOATING}, {2, 2, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_PRACTICE, {22, 24}}, "scrolling notes"},
+      {{MDI::MENU_WORDS}, {4, 2, 0, MDI::MENU_WORDS, MDI::MENU_PRACTICE, {22, 24, 25, 27}}, "guess words"},
+      {{MDI::MENU_SINGLE, MDI::MENU_PAUSE, MDI::MENU_PRACTICE}, {1, 2, 5, MDI::MENU_SINGLE, MDI::MENU_PRACTICE, {22, 24, 25}}, "practice reads the checked method"},
+      {{MDI::MENU_FLOATING, MDI::MENU_PAUSE}, {0, 2, 0, MDI::MENU_FLOATING, MDI::MENU_PRACTICE, {22, 24}}, "stop"},
+      {{MDI::MENU_WORDS, MDI::MENU_COMPETITION}, {2, 0, 0, MDI::MENU_FLOATING, MDI::MENU_COMPETITION, {22, 24, 25, 27}}, "no examination in guess words"},
+      {{MDI::MENU_SINGLE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE}, {0, 2, 0, MDI::MENU_SINGLE, MDI::MENU_PRACTICE, {22, 24, 25}}, "stop during the countdown"},
+      {{MDI::MENU_FLOATING, MDI::MENU_DICTATION}, {2, 2, ScrollEingabe, MDI::MENU_FLOATING, MDI::MENU_PRACTICE, {22, 24}}, "a command without a case"},
   };
   for (const auto& c : cases) {
     for (int tag : c.tags) Menu(tag);
@@ -60,7 +74,7 @@ TEST_F(MenuTest, ExaminationRunsAfterTheSixSecondCountdownAndStopEndsIt) {
   EXPECT_EQ(Arbeitsschritt, 3);
   EXPECT_EQ(Methode, 2);
   Menu(MDI::MENU_PAUSE);
-  ExpectState({0, 2, 0, MDI::MENU_FLOATING, MDI::MENU_PRACTICE}, "stop during an examination");
+  ExpectState({0, 2, 0, MDI::MENU_FLOATING, MDI::MENU_PRACTICE, {22, 24}}, "stop during an examination");
 }
 
 TEST_F(MenuTest, DictationStaysDisabledAndUncheckedWhateverIsChosen) {

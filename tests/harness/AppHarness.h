@@ -39,6 +39,8 @@ void Action(const Gadget& gadget);
 // Closes whatever dialog start-up left open (naming the player "Ann")
 // and gives the main canvas the focus: the state a learner starts from.
 void Bereit();
+// Whether a window takes input, or a menu item can be chosen.
+bool Enabled(const Gadget& gadget);
 // Saves the main window under build/screenshots/<name>.png.
 void Screenshot(const std::string& name);
 std::string Slurp(const std::string& path);
