@@ -167,7 +167,7 @@ TEST(Images, PressedKeyOverlaysLeaveNeighbouringBlackKeysClear) {
     const char* name;
     int clearX, clearY, tintX, tintY;
   } overlays[] = {{"CFdown4.png", 1, 60, 6, 60},    {"Clinksdown.png", 1, 60, 6, 60},
-                  {"EHdown4.png", 5, 30, 16, 30},   {"EHdown4.png", 14, 74, 16, 74},
+                  {"EHdown4.png", 5, 30, 16, 30},   {"EHdown4.png", 9, 74, 16, 74},
                   {"EHdown3.png", -1, 0, 0, 60},    {"CFdown3.png", -1, 0, 0, 20},
                   {"SchwarzDown2.png", 19, 30, 8, 30}};
   // The right-edge strips lie over the key's last face columns and the

@@ -4,8 +4,8 @@
 // Piano key coordinates (u, v) map to image pixels (u + 106, v + 1): a
 // 106-unit panel with the zoom button on the left, then white key n with
 // its face at u [21n + 4, 21n + 23) and a dark gap at [21n + 2, 21n + 4),
-// v 68..194; black keys at u [21X + Xadd + 4, +15), v 68..142, where X is
-// the white key to their left. The program hit-tests and shades exactly
+// v 68..194; black keys at u [21X + Xadd + 4, 21X + Xadd + 15), v 68..142,
+// where X is the white key to their left. The program hit-tests and shades exactly
 // these rectangles, so the pictures follow them to the pixel.
 #include "Images.h"
 
@@ -20,6 +20,7 @@ constexpr int kHeight = 198;
 constexpr int kKeyTop = 68;
 constexpr int kWhiteBottom = 194;
 constexpr int kBlackBottom = 142;
+constexpr int kBlackWidth = 11;  // the width the program shades a black key with
 
 // Left edge of a black key relative to 21 x X, by pitch class (0 where the
 // pitch class is white).
@@ -88,18 +89,38 @@ void DrawWhiteKey(QPainter& p, int n) {
   p.restore();
 }
 
+// The shadow a black key casts on the white faces beside it. It also fills
+// the few columns between a black key and the upper part of its white
+// neighbours, which the shading of keys outside a lesson leaves uncovered,
+// so that a shaded key shows no bright seam.
+void DrawBlackKeyShadow(QPainter& p, double left) {
+  const QColor near(118, 114, 108, 215), far(168, 164, 158, 130);
+  const double top = kKeyTop, bottom = kBlackBottom + 1;
+  auto strip = [&](double x0, double x1, bool fadeRight) {
+    const QRectF r = KeyRect(x0, top, x1 - x0, bottom - top);
+    QLinearGradient g(r.topLeft(), r.topRight());
+    g.setColorAt(0, fadeRight ? near : far);
+    g.setColorAt(1, fadeRight ? far : near);
+    p.fillRect(r, g);
+  };
+  strip(left - 2, left, false);
+  strip(left + kBlackWidth, left + kBlackWidth + 3, true);
+  // One row below the key, down to where the lower part of the keys begins.
+  p.fillRect(KeyRect(left - 2, bottom, kBlackWidth + 5, 1), far);
+}
+
 void DrawBlackKey(QPainter& p, double left) {
-  const QRectF body = KeyRect(left, kKeyTop, 15, kBlackBottom - kKeyTop + 1);
+  const QRectF body = KeyRect(left, kKeyTop, kBlackWidth, kBlackBottom - kKeyTop + 1);
   QLinearGradient g(body.topLeft(), body.topRight());
-  g.setColorAt(0.0, QColor(20, 20, 22));
-  g.setColorAt(0.5, QColor(52, 52, 56));
-  g.setColorAt(1.0, QColor(16, 16, 18));
+  g.setColorAt(0.0, QColor(14, 14, 16));
+  g.setColorAt(0.45, QColor(50, 50, 55));
+  g.setColorAt(1.0, QColor(12, 12, 14));
   p.fillRect(body, g);
   // The sloped front of the key.
-  const QRectF front(body.left() + 2, body.bottom() - 9, body.width() - 4, 7);
+  const QRectF front(body.left() + 1.5, body.bottom() - 9, body.width() - 3, 7);
   QLinearGradient f(front.topLeft(), front.bottomLeft());
-  f.setColorAt(0, QColor(70, 70, 76));
-  f.setColorAt(1, QColor(110, 110, 118));
+  f.setColorAt(0, QColor(62, 62, 68));
+  f.setColorAt(1, QColor(104, 104, 112));
   p.fillRect(front, f);
 }
 
@@ -122,7 +143,12 @@ bool MakeKeyboard(int octaves, const QString& out) {
     const int pc = (fromC ? cOrder : fOrder)[n % 7];
     const int black = (pc + 1) % 12;
     if (pc == 4 || pc == 11) continue;  // no black key right of E and H
-    DrawBlackKey(p, 21 * n + BlackXadd(black) + 4);
+    DrawBlackKeyShadow(p, 21 * n + BlackXadd(black) + 4);
+  }
+  for (int n = 0; n + 1 < whites; ++n) {
+    const int pc = (fromC ? cOrder : fOrder)[n % 7];
+    if (pc == 4 || pc == 11) continue;
+    DrawBlackKey(p, 21 * n + BlackXadd((pc + 1) % 12) + 4);
   }
   p.end();
   return Save(image, out, QString("Tastatur%1.png").arg(octaves));
@@ -192,15 +218,15 @@ bool MakeKeyOverlays(const QString& out) {
   ok = Overlay(out, "Clinksdown.png", 14, 126, [&](QPainter& p) { SideShadow(p, 4, 14, 0, 126, true); }) && ok;
   // D, E, G, A, H at u 21X + Xadd - 1: clear over the black key on the left.
   ok = Overlay(out, "EHdown4.png", 20, 127, [&](QPainter& p) {
-         SideShadow(p, 15, 20, 0, upper, true);
+         SideShadow(p, 10, 20, 0, upper, true);
          SideShadow(p, 7, 20, upper, 127, false);
        }) && ok;
   ok = Overlay(out, "CFdown3.png", 4, 50, [&](QPainter& p) { RightEdge(p, 50); }) && ok;
   ok = Overlay(out, "EHdown3.png", 4, 126, [&](QPainter& p) { RightEdge(p, 126); }) && ok;
-  // Black key at u 21X + Xadd + 3: the body is columns 1..15; a held key
+  // Black key at u 21X + Xadd + 3: the body is columns 1..11; a held key
   // shows more of its lit front.
   ok = Overlay(out, "SchwarzDown2.png", 22, 76, [&](QPainter& p) {
-         const QRectF body(1, 0, 15, 75);
+         const QRectF body(1, 0, kBlackWidth, 75);
          QLinearGradient g(body.topLeft(), body.topRight());
          g.setColorAt(0.0, QColor(34, 40, 56));
          g.setColorAt(0.5, QColor(74, 86, 116));
