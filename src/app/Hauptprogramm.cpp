@@ -1,5 +1,7 @@
 #include "app/Hauptprogramm.h"
 
+#include <chrono>
+
 #include "app/AppState.h"
 #include "app/EventLoop.h"
 #include "app/Frame.h"
@@ -19,11 +21,15 @@
 #include "midi/MIDI.h"
 #include "platform/gui/Gui.h"
 #include "platform/stream/Stream.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Notify.h"
 #include "platform/sys/Random.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
+
+int StartSaat() {
+  auto ms = std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+  return static_cast<int>(ms);
+}
 
 void Programmstart() {
   static bool gelaufen = false;
@@ -60,7 +66,7 @@ void Programmstart() {
   CreateTimer(60.0);
   Eingabe = 1;
   LadeLektion(1, 0);
-  SeedRnd(MilliSecs());
+  SeedRnd(StartSaat());
   FensterAnpassen();
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);

@@ -1,4 +1,6 @@
 // The first start on a new account, then the name input and the mouse test.
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "LoopbackServer.h"
@@ -6,6 +8,7 @@
 #include "AppHarness.h"
 #include "app/AppState.h"
 #include "app/EventLoop.h"
+#include "app/Hauptprogramm.h"
 #include "app/InputFenster.h"
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
@@ -62,6 +65,13 @@ TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
   EXPECT_EQ(SpielFenster::Haupt->FensterX, 10);
   EXPECT_EQ(SpielFenster::Haupt->FensterY, 10);
   Screenshot("01-first-start-name-input");
+}
+
+TEST(FirstStart, SeedsTheNotesFromTheWallClock) {
+  // The program's own clock counts from this process's start, so seeding
+  // with it would give each start one of a few hundred sequences.
+  auto wall = static_cast<int>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+  EXPECT_LE(std::abs(StartSaat() - wall), 1000);
 }
 
 TEST(NameInput, RefusesAnythingButThreeOrMoreLetters) {
