@@ -12,6 +12,9 @@ namespace SpielFenster {
 
 namespace {
 
+// Where guess words rests its first note, staff units from the left.
+constexpr float kWortRand = 10;
+
 // The length of a note fed at bar position p: the second eighth of a pair
 // at an odd position, else a length the settings allow.
 int LaengeAn(int p, int code) {
@@ -40,6 +43,25 @@ void EineHand(std::vector<std::shared_ptr<Note>>& bar, int system) {
     if (TaktPosition == 0) break;
   }
   TaktPosition = 0;
+}
+
+// Guess words is answered by typing, so no note of the word is ever
+// closed and nothing scrolls to make room for the end of a long word: the
+// whole word is fed, then drawn closer together until it fits the staff
+// once its first note has come to rest at the left edge.
+bool FuettertWort() {
+  return Methode == 4 && Lektion::AktLektion && Lektion::AktLektion->AlsZweiHand != 1;
+}
+
+void WortEinpassen() {
+  if (Haupt->Liste.empty()) return;
+  const float first = Haupt->Liste.front()->X;
+  const float span = Haupt->SchreibX - first;
+  const float room = Haupt->FensterB / Haupt->Scale - kWortRand;
+  if (span <= room) return;
+  const float f = room / span;
+  for (const auto& n : Haupt->Liste) n->X = first + (n->X - first) * f;
+  Haupt->SchreibX = first + room;
 }
 
 float AbstandFaktor(int eighths) {
@@ -89,7 +111,7 @@ void Draw() {
   if (Arbeitsschritt == 1) {
     Haupt->ScrollIt(NotenFenster::HINTEN, fast);
   } else if (Arbeitsschritt == 2 || Arbeitsschritt == 3) {
-    if (Haupt->ScrollIt(NotenFenster::VORNE, fast) == 1) AddNeueZufallNoten();
+    if (Haupt->ScrollIt(NotenFenster::VORNE, fast) == 1 || FuettertWort()) AddNeueZufallNoten();
   }
   Haupt->Draw();
 }
@@ -104,6 +126,7 @@ void AddNeueZufallNoten() {
   if (Methode == 4) {
     code = Lektion::GetWortNote();
     if (code == 95 && Haupt->Systeme == 2) code = 195;
+    if (code == -1 && Lektion::WordDone == 99) WortEinpassen();
   } else {
     code = Lektion::GetZufallnote(0, 0);
   }

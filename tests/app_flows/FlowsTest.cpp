@@ -1,0 +1,344 @@
+// The exercise as a learner meets it, played through the whole program:
+// menu commands, answers of every source and long stretches of fake time.
+#include <set>
+
+#include "AppHarness.h"
+#include "app/MDI.h"
+#include "exercise/ClockAndDice.h"
+#include "exercise/Lektion.h"
+#include "exercise/RunState.h"
+#include "exercise/SpielFenster.h"
+#include "exercise/Uebung.h"
+#include "exercise/Worte.h"
+#include "settings/IniClass.h"
+
+using namespace harness;
+
+namespace {
+
+// Writes lesson n into the player's lesson file.
+void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*>>& keys) {
+  const Text file = BenutzerPfad + "Lektionen.ini";
+  const Text section = "Lesen " + Text::FromInt(n);
+  for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
+}
+
+std::shared_ptr<Note> Offen() { return SpielFenster::Haupt ? SpielFenster::Haupt->ErsteOffene() : nullptr; }
+
+// Ticks until an open note stands on the staff; false when none comes.
+bool WarteAufNote(int maxTicks = 200) {
+  for (int i = 0; i < maxTicks; ++i) {
+    if (Offen()) return true;
+    Tick();
+  }
+  return Offen() != nullptr;
+}
+
+int ShownSeconds() { return Arbeitsschritt == 2 ? Elapsed(Jetzt, Zeitbasis) / 1000 : Elapsed(Zeitbasis, Jetzt) / 1000; }
+
+class Flows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Bereit();
+    Menu(MDI::MENU_PAUSE);
+    LadeLektion(1, 0);
+  }
+  void TearDown() override {
+    Menu(MDI::MENU_PAUSE);
+    Methode = 0;
+    LadeLektion(1, 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(Flows, LearnAndSeeWritesAndNamesLessonNotes) {
+  Menu(MDI::MENU_FLOATING);
+  Menu(MDI::MENU_LEARN);
+  ASSERT_EQ(Arbeitsschritt, 1);
+  const int shown = static_cast<int>(SpielFenster::Haupt->Liste.size());
+  EXPECT_EQ(shown, Lektion::AktLektion->Anzahl) << "every lesson note is shown";
+  Ticks(30);
+  const int midi = Lektion::AktLektion->Midi[0];
+  const size_t before = SpielFenster::Haupt->Liste.size();
+  SpielFenster::EmpfangeNote(midi, 2);
+  ASSERT_EQ(SpielFenster::Haupt->Liste.size(), before + 1);
+  EXPECT_EQ(SpielFenster::Haupt->Liste.back()->EchtMidi, midi);
+  EXPECT_FALSE(NotenFenster::NameText.Empty());
+  EXPECT_EQ(NotenFenster::NameText, SpielFenster::Haupt->Liste.back()->Name);
+  SpielFenster::EmpfangeNote(1, 2);
+  EXPECT_EQ(SpielFenster::Haupt->Liste.size(), before + 1) << "a note outside the lesson is not written";
+  Ticks(40);
+  Screenshot("flows-learn-and-see");
+  EXPECT_EQ(ZaehlerRichtig + ZaehlerFalsch, 0);
+}
+
+TEST_F(Flows, ScrollingPracticeKeepsFeedingForMinutes) {
+  Menu(MDI::MENU_FLOATING);
+  Menu(MDI::MENU_PRACTICE);
+  ASSERT_EQ(Arbeitsschritt, 2);
+  int right = 0, wrong = 0;
+  const int start = Jetzt;
+  // Three minutes of answers, a wrong one now and then.
+  while (Elapsed(Jetzt, start) < 180000) {
+    ASSERT_TRUE(WarteAufNote()) << "the staff stopped feeding after " << right << " answers";
+    auto note = Offen();
+    if ((right + wrong) % 7 == 3) {
+      SpielFenster::EmpfangeNote(note->EchtMidi + 1, 2);
+      ++wrong;
+      EXPECT_EQ(note->Aktiv, 1);
+    }
+    SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+    ++right;
+    ASSERT_EQ(note->Aktiv, 0);
+    Ticks(20, 50);
+  }
+  EXPECT_EQ(ZaehlerRichtig, right);
+  EXPECT_EQ(ZaehlerFalsch, wrong);
+  EXPECT_NEAR(ShownSeconds(), Elapsed(Jetzt, start) / 1000, 1);
+  Screenshot("flows-scrolling-after-minutes");
+
+  // No answer for a minute: the clock stands 10.25 s after the last one.
+  const int before = ShownSeconds();
+  Ticks(60000 / 50, 50);
+  EXPECT_NEAR(ShownSeconds(), before + 10, 1);
+  // And runs on from there after the next answer.
+  ASSERT_TRUE(WarteAufNote());
+  SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+  Ticks(5000 / 50, 50);
+  EXPECT_NEAR(ShownSeconds(), before + 15, 1);
+}
+
+TEST_F(Flows, SingleNotesFollowOneAnother) {
+  Menu(MDI::MENU_SINGLE);
+  Menu(MDI::MENU_PRACTICE);
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(WarteAufNote()) << "answer " << i;
+    SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+    Ticks(10);
+  }
+  EXPECT_EQ(ZaehlerRichtig, 60);
+  EXPECT_EQ(ZaehlerFalsch, 0);
+}
+
+TEST_F(Flows, GuessWordsTypingTheWordBringsTheNext) {
+  Menu(MDI::MENU_WORDS);
+  ASSERT_EQ(Methode, 4);
+  ASSERT_FALSE(Worte::LektionsListe.empty());
+  std::set<std::string> seen;
+  for (int round = 0; round < 5; ++round) {
+    Ticks(200);
+    ASSERT_TRUE(Worte::AktFrageWort) << "round " << round;
+    const Text word = Worte::AktFrageWort->EchtWort;
+    const size_t notes = SpielFenster::Haupt->Liste.size();
+    EXPECT_EQ(notes, Worte::AktFrageWort->WortTeil.size()) << word.Utf8();
+    if (round == 0) Screenshot("flows-guess-words");
+    Key('Q');
+    Key(KEY_ENTER);
+    EXPECT_EQ(SpielFenster::Haupt->Liste.size(), notes) << "a wrong word stays";
+    Key(KEY_BACKSPACE);
+    for (int i = 1; i <= word.Len(); ++i) Key(word.Asc(i));
+    Key(KEY_ENTER);
+    EXPECT_TRUE(EingabeWort.Empty());
+    EXPECT_TRUE(SpielFenster::Haupt->Liste.empty()) << "the solved word leaves the staff";
+    seen.insert(word.Utf8());
+  }
+}
+
+TEST_F(Flows, GuessWordsWithALessonThatSpellsNothing) {
+  // Only G sharp: no word of the list is spelled mostly by it.
+  SchreibeLektion(90, {{"Name", "Only G sharp"}, {"Noten", "35|35"}, {"Tonart", "0"}, {"System", "1"},
+                       {"SpielZeit", "60"}, {"MaxRichtig", "5"}, {"MaxFalsch", "3"}});
+  LadeLektion(90, 0);
+  Menu(MDI::MENU_WORDS);
+  EXPECT_TRUE(Worte::LektionsListe.empty());
+  Ticks(100);
+  EXPECT_EQ(Methode, 4);
+  EXPECT_TRUE(SpielFenster::Haupt->Liste.empty());
+  Key('A');
+  Key(KEY_ENTER);
+  Ticks(10);
+}
+
+TEST_F(Flows, TwoHandLessonAnsweredByMidiInBothHands) {
+  SchreibeLektion(91, {{"Name", "Both hands"}, {"Noten", "22|25|28|31|34|113|116|119|122|125|128"},
+                       {"Tonart", "0"}, {"System", "3"}, {"Intervall", "999"}, {"ZweiHand", "1"},
+                       {"SpielZeit", "60"}, {"MaxRichtig", "20"}, {"MaxFalsch", "5"}});
+  Menu(MDI::MENU_SINGLE);
+  LadeLektion(91, 0);
+  ASSERT_EQ(Methode, 2) << "a two-hand lesson runs as scrolling notes";
+  ASSERT_EQ(Lektion::AktLektion->AlsZweiHand, 1);
+  ASSERT_EQ(SpielFenster::Haupt->Systeme, 3);
+  int treble = 0, bass = 0, chordsBassFirst = 0, answered = 0;
+  const int start = Jetzt;
+  while (Elapsed(Jetzt, start) < 120000) {
+    ASSERT_TRUE(WarteAufNote()) << "the staff stopped feeding after " << answered << " answers";
+    auto first = Offen();
+    auto next = SpielFenster::Haupt->NaechsteOffene(first);
+    if (next && std::abs(next->X - first->X) < 10 && next->EchtMidi != first->EchtMidi) {
+      // A chord: the bass first, then the treble.
+      SpielFenster::EmpfangeNote(next->EchtMidi, 2);
+      EXPECT_EQ(next->Aktiv, 0);
+      EXPECT_EQ(first->Aktiv, 1);
+      SpielFenster::EmpfangeNote(next->EchtMidi, 2);  // again: now wrong
+      ++chordsBassFirst;
+      ++answered;
+      (next->System == 0 ? treble : bass)++;
+    }
+    SpielFenster::EmpfangeNote(first->EchtMidi, 2);
+    ASSERT_EQ(first->Aktiv, 0);
+    (first->System == 0 ? treble : bass)++;
+    ++answered;
+    if (answered == 20) Screenshot("flows-two-hands");
+    Ticks(10, 50);
+  }
+  EXPECT_GT(treble, 20);
+  EXPECT_GT(bass, 20);
+  EXPECT_GT(chordsBassFirst, 0);
+  EXPECT_EQ(ZaehlerRichtig, answered);
+  EXPECT_EQ(ZaehlerFalsch, chordsBassFirst);
+}
+
+TEST_F(Flows, KeySignatureLessonAnsweredByLettersAndButtons) {
+  for (int n : {10, 11}) {
+    LadeLektion(n, 0);
+    Menu(MDI::MENU_SINGLE);
+    Menu(MDI::MENU_PRACTICE);
+    ASSERT_EQ(SpielFenster::Haupt->Tonart, Lektion::AktLektion->Tonart);
+    int altered = 0;
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(WarteAufNote());
+      auto note = Offen();
+      const int slot = note->ChromaPos % 21;
+      // F sharp in G major and B flat in F major stand in the key signature.
+      if (slot == 11 || slot == 18) {
+        ++altered;
+        EXPECT_EQ(note->VorZeichen, 0) << "lesson " << n << " code " << note->ChromaPos;
+      }
+      if (i % 2 == 0) {
+        SpielFenster::EmpfangeChroma(slot, 3);
+      } else {
+        // A note-name button: its MIDI number in the octave of the note.
+        SpielFenster::EmpfangeNote(SpielFenster::BestMatch(slot), 1);
+      }
+      ASSERT_EQ(note->Aktiv, 0) << "lesson " << n << " slot " << slot;
+      Ticks(10);
+    }
+    EXPECT_GT(altered, 0);
+    EXPECT_EQ(ZaehlerRichtig, 40);
+    EXPECT_EQ(ZaehlerFalsch, 0);
+    if (n == 10) Screenshot("flows-g-major-single");
+  }
+}
+
+class Examination : public Flows {
+ protected:
+  void Start() {
+    Menu(MDI::MENU_FLOATING);
+    Menu(MDI::MENU_COMPETITION);
+    Ticks(7000 / 250 + 2, 250);
+    ASSERT_EQ(Arbeitsschritt, 3);
+    ASSERT_EQ(Methode, 2);
+  }
+};
+
+TEST_F(Examination, EndsByTime) {
+  Start();
+  const int questions = ZaehlerRichtig;
+  const int end = Zeitbasis;
+  // An answer every 5 s keeps the clock running.
+  while (Methode != 0) {
+    ASSERT_LT(Elapsed(Jetzt, end), 5000) << "the examination did not end by time";
+    Ticks(5000 / 50, 50);
+    if (Methode != 0 && Offen() && ZaehlerRichtig > 1) SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+  }
+  EXPECT_EQ(Restzehntel, -10);
+  EXPECT_LT(ZaehlerRichtig, questions);
+  const int right = ZaehlerRichtig, lives = ZaehlerFalsch;
+  SpielFenster::EmpfangeNote(60, 2);
+  SpielFenster::EmpfangeChroma(1, 3);
+  Key('C');
+  EXPECT_EQ(ZaehlerRichtig, right);
+  EXPECT_EQ(ZaehlerFalsch, lives);
+}
+
+TEST_F(Examination, EndsByQuestionsWithTimeLeft) {
+  Start();
+  const int questions = ZaehlerRichtig;
+  for (int i = 0; i < questions; ++i) {
+    ASSERT_TRUE(WarteAufNote());
+    SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+    Ticks(5);
+  }
+  Ticks(2);
+  EXPECT_EQ(Methode, 0);
+  EXPECT_GT(Restzehntel, 0);
+}
+
+TEST_F(Examination, EndsByLivesAndMissesCostOncePerNote) {
+  Start();
+  const int lives = ZaehlerFalsch, questions = ZaehlerRichtig;
+  auto note = Offen();
+  ASSERT_TRUE(WarteAufNote());
+  note = Offen();
+  for (int i = 0; i < 3; ++i) SpielFenster::EmpfangeNote(note->EchtMidi + 1, 2);
+  EXPECT_EQ(ZaehlerFalsch, lives - 1);
+  EXPECT_EQ(ZaehlerRichtig, questions + 1);
+  for (int i = 1; i < lives && Methode != 0; ++i) {
+    SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+    Ticks(3);
+    ASSERT_TRUE(WarteAufNote());
+    SpielFenster::EmpfangeNote(Offen()->EchtMidi + 1, 2);
+    Ticks(3);
+  }
+  Ticks(2);
+  EXPECT_EQ(Methode, 0);
+  EXPECT_EQ(ZaehlerFalsch, 0);
+  Screenshot("flows-examination-over");
+}
+
+TEST_F(Examination, MouseAnswersEarnTime) {
+  SpielFenster::MausZeit = 400;
+  Start();
+  ASSERT_TRUE(WarteAufNote());
+  const int before = Zeitbasis;
+  SpielFenster::EmpfangeNote(Offen()->EchtMidi, 1);
+  EXPECT_EQ(Zeitbasis, before + 400);
+  Ticks(3);
+  ASSERT_TRUE(WarteAufNote());
+  SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+  EXPECT_EQ(Zeitbasis, before + 400) << "the MIDI keyboard earns nothing";
+  SpielFenster::EmpfangeNote(Offen()->EchtMidi + 1, 1);
+  EXPECT_EQ(Zeitbasis, before + 400) << "a wrong mouse answer earns nothing";
+}
+
+TEST_F(Flows, GuessWordsShowsEveryNoteOfEveryWord) {
+  const auto dice = ExerciseRand;
+  int wanted = 0;
+  ExerciseRand = [&](int lo, int hi) {
+    return lo == 0 && hi == static_cast<int>(Worte::LektionsListe.size()) - 1 ? wanted : dice(lo, hi);
+  };
+  int checked = 0;
+  for (int n = 1; n <= 14; ++n) {
+    wanted = 0;
+    LadeLektion(n, 0);
+    Menu(MDI::MENU_WORDS);
+    for (wanted = 0; wanted < static_cast<int>(Worte::LektionsListe.size()); ++wanted) {
+      const auto& w = Worte::LektionsListe[wanted];
+      if (w->WortTeil.size() < 10) continue;
+      SpielFenster::Reset();
+      Ticks(150);
+      ASSERT_EQ(Worte::AktFrageWort, w);
+      EXPECT_EQ(SpielFenster::Haupt->Liste.size(), w->WortTeil.size())
+          << "lesson " << n << " word " << w->EchtWort.Utf8();
+      // Once the first note rests at the left edge, the last one is in view.
+      const auto& list = SpielFenster::Haupt->Liste;
+      EXPECT_LT(list.back()->X - list.front()->X + 10, SpielFenster::Haupt->FensterB - 40)
+          << "lesson " << n << " word " << w->EchtWort.Utf8();
+      if (checked == 0) Screenshot("flows-guess-words-long");
+      ++checked;
+    }
+  }
+  ExerciseRand = dice;
+  EXPECT_GT(checked, 0);
+}
