@@ -5,6 +5,19 @@
 #include "app/QuestionFenster.h"
 #include "settings/IniClass.h"
 
+namespace {
+
+// The button's caption: the token's text up to "||". The same token ends
+// the lesson assistant, which shows the rest as the text of its last page;
+// on the button that rest would push the word itself out of sight.
+Text KnopfText(const Text& token) {
+  Text text = LocalizeString(token);
+  int cut = text.Instr("||");
+  return cut > 0 ? text.Left(cut - 1) : text;
+}
+
+}  // namespace
+
 void InputFenster::FormLoad() {
   Window = CreateWindow("{{Input Name}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER);
   SetGadgetColor(Window, 222, 222, 222);
@@ -22,6 +35,7 @@ void InputFenster::ShowAs(int mode) {
   DisableGadget(MDI::Window);
   WasIstZuSehen = mode;
   LocalizeGadget(Label, "{{Phrase58}}");
+  SetGadgetText(Button[BUT_OK], KnopfText("{{Ready}}"));
   SetGadgetText(TextFeld, IniClass::Lesen("", "Allgemein", "User"));
   ActivateGadget(Window);
   // The learner types the name straight away, without a click first.

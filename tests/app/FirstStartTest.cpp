@@ -64,7 +64,8 @@ TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
   ASSERT_TRUE(SpielFenster::Haupt);
   EXPECT_EQ(SpielFenster::Haupt->FensterX, 10);
   EXPECT_EQ(SpielFenster::Haupt->FensterY, 10);
-  Screenshot("01-first-start-name-input");
+  Screenshot("01-first-start-main-window");
+  Screenshot("01-first-start-name-input", InputFenster::Window);
 }
 
 TEST(FirstStart, SeedsTheNotesFromTheWallClock) {
@@ -72,6 +73,10 @@ TEST(FirstStart, SeedsTheNotesFromTheWallClock) {
   // with it would give each start one of a few hundred sequences.
   auto wall = static_cast<int>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
   EXPECT_LE(std::abs(StartSaat() - wall), 1000);
+}
+
+TEST(NameInput, TheReadyButtonShowsJustTheWord) {
+  EXPECT_EQ(GadgetText(InputFenster::Button[InputFenster::BUT_OK]), Text("READY"));
 }
 
 TEST(NameInput, RefusesAnythingButThreeOrMoreLetters) {
@@ -92,6 +97,7 @@ TEST(NameInput, ANewPlayerGoesOnToTheMouseTest) {
   EXPECT_EQ(AktivesFenster(), MDI::Window);
   EXPECT_TRUE(Enabled(MDI::Window));
   EXPECT_NE(QuestionFenster::VorZufall, 0);
+  Screenshot("01-mouse-test", QuestionFenster::Window);
 }
 
 TEST(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
@@ -138,6 +144,19 @@ TEST(MouseTest, SendsEachTimeAndStoresItByTheRule) {
     EXPECT_EQ(AktivesFenster(), MDI::Window);
   }
   ResultServer = before;
+}
+
+TEST(NameInput, FromTheMenuInTheCurrentLanguage) {
+  ASSERT_TRUE(Sprachen[1]);
+  SetLocalizationLanguage(Sprachen[1]);
+  Menu(MDI::MENU_NAME);
+  EXPECT_EQ(GadgetText(InputFenster::Button[InputFenster::BUT_OK]), Text("FERTIG"));
+  EXPECT_EQ(GadgetText(InputFenster::TextFeld), Text("Ann"));
+  EXPECT_FALSE(Enabled(MDI::Window));
+  Action(InputFenster::Button[InputFenster::BUT_OK]);
+  EXPECT_TRUE(Enabled(MDI::Window));
+  EXPECT_EQ(AktivesFenster(), MDI::Window);
+  SetLocalizationLanguage(Sprachen[0]);
 }
 
 TEST(MouseTest, ALanguageSwitchDuringTheTestDoesNotStrandIt) {

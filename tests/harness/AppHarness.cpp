@@ -98,11 +98,11 @@ void Bereit() {
   Focus(MDI::Canvas);
 }
 
-void Screenshot(const std::string& name) {
+void Screenshot(const std::string& name, const Gadget& window) {
   const char* build = std::getenv("TV_BUILD_DIR");
   std::string dir = std::string(build ? build : ".") + "/screenshots";
   std::filesystem::create_directories(dir);
-  SaveGadgetImage(MDI::Window, Text(dir + "/" + name + ".png"));
+  SaveGadgetImage(window ? window : MDI::Window, Text(dir + "/" + name + ".png"));
 }
 
 std::string Slurp(const std::string& path) {

@@ -41,8 +41,9 @@ void Action(const Gadget& gadget);
 void Bereit();
 // Whether a window takes input, or a menu item can be chosen.
 bool Enabled(const Gadget& gadget);
-// Saves the main window under build/screenshots/<name>.png.
-void Screenshot(const std::string& name);
+// Saves the main window (or another window) under
+// build/screenshots/<name>.png.
+void Screenshot(const std::string& name, const Gadget& window = nullptr);
 std::string Slurp(const std::string& path);
 
 }  // namespace harness
