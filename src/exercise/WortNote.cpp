@@ -23,8 +23,10 @@ int Lektion::GetWortNote() {
     EingabeWort = Text();
     if (Worte::LektionsListe.empty() || !AktLektion) {
       // The lesson's names spell no word of the list: the staff stays
-      // empty until the next run start.
+      // empty until the next run start, and no earlier lesson's word is
+      // left standing under it as if it were asked.
       Print("No word of the list can be spelled with this lesson's notes");
+      Worte::AktFrageWort = nullptr;
       WordDone = 99;
       return -1;
     }

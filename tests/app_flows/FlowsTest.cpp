@@ -149,21 +149,32 @@ TEST_F(Flows, GuessWordsWithALessonThatSpellsNothing) {
   // Only G sharp: no word of the list is spelled mostly by it.
   SchreibeLektion(90, {{"Name", "Only G sharp"}, {"Noten", "35|35"}, {"Tonart", "0"}, {"System", "1"},
                        {"SpielZeit", "60"}, {"MaxRichtig", "5"}, {"MaxFalsch", "3"}});
-  LadeLektion(90, 0);
+  // A word of the last lesson is on the staff when the new one loads.
   Menu(MDI::MENU_WORDS);
+  Ticks(100);
+  ASSERT_TRUE(Worte::AktFrageWort);
+  const Text old = Worte::AktFrageWort->EchtWort;
+  LadeLektion(90, 0);
   EXPECT_TRUE(Worte::LektionsListe.empty());
   Ticks(100);
   EXPECT_EQ(Methode, 4);
   EXPECT_TRUE(SpielFenster::Haupt->Liste.empty());
-  Key('A');
+  EXPECT_FALSE(Worte::AktFrageWort) << "the last lesson's word " << old.Utf8() << " is still asked";
+  Screenshot("flows-guess-words-none");
+  for (int i = 1; i <= old.Len(); ++i) Key(old.Asc(i));
   Key(KEY_ENTER);
   Ticks(10);
+  EXPECT_TRUE(SpielFenster::Haupt->Liste.empty());
 }
 
-TEST_F(Flows, TwoHandLessonAnsweredByMidiInBothHands) {
+void SchreibeZweiHandLektion() {
   SchreibeLektion(91, {{"Name", "Both hands"}, {"Noten", "22|25|28|31|34|113|116|119|122|125|128"},
                        {"Tonart", "0"}, {"System", "3"}, {"Intervall", "999"}, {"ZweiHand", "1"},
                        {"SpielZeit", "60"}, {"MaxRichtig", "20"}, {"MaxFalsch", "5"}});
+}
+
+TEST_F(Flows, TwoHandLessonAnsweredByMidiInBothHands) {
+  SchreibeZweiHandLektion();
   Menu(MDI::MENU_SINGLE);
   LadeLektion(91, 0);
   ASSERT_EQ(Methode, 2) << "a two-hand lesson runs as scrolling notes";
@@ -341,4 +352,27 @@ TEST_F(Flows, GuessWordsShowsEveryNoteOfEveryWord) {
   }
   ExerciseRand = dice;
   EXPECT_GT(checked, 0);
+}
+
+TEST_F(Flows, TwoHandLessonInEveryOtherMethodAndStep) {
+  SchreibeZweiHandLektion();
+  LadeLektion(91, 0);
+  for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING}) {
+    Menu(method);
+    Menu(MDI::MENU_PRACTICE);
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(WarteAufNote()) << "method " << Methode << " answer " << i;
+      auto note = Offen();
+      if (i % 2 == 0) SpielFenster::EmpfangeChroma(note->ChromaPos % 21, 3);
+      else SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+      ASSERT_EQ(note->Aktiv, 0) << "method " << Methode << " answer " << i;
+      Ticks(10);
+    }
+    if (method == MDI::MENU_SINGLE) Screenshot("flows-two-hands-single");
+    Menu(MDI::MENU_LEARN);
+    Ticks(20);
+    SpielFenster::EmpfangeNote(Lektion::AktLektion->Midi[0], 2);
+    SpielFenster::EmpfangeNote(Lektion::AktLektion->Midi[Lektion::AktLektion->Anzahl - 1], 2);
+    Ticks(20);
+  }
 }
