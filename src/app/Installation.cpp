@@ -35,7 +35,12 @@ void InstalliereDateien() {
       target = StripExt(line);
       source = target + SprachSuffix(SpracheNr);
     }
-    CopyFile(DatenPfad + source, BenutzerPfad + target);
+    // A language the archive has no variant for keeps the file of an
+    // earlier start; with none yet, the English one keeps lessons and help
+    // from being empty.
+    if (!CopyFile(DatenPfad + source, BenutzerPfad + target) && source != line &&
+        FileType(BenutzerPfad + target) == FileKind::None)
+      CopyFile(DatenPfad + target + SprachSuffix(0), BenutzerPfad + target);
     if (StripDir(target).Right(4).Upper() == ".INI") IniClass::UpdateIniFile(BenutzerPfad + target);
   }
   CloseFile(list);

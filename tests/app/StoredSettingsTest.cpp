@@ -1,6 +1,7 @@
 // What start-up makes of stored settings it cannot use as they stand: the
 // note-length list, the MIDI channels and the language number.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "AppHarness.h"
@@ -71,4 +72,15 @@ TEST(StoredSettings, EachLanguageInstallsItsLessonsAndHelp) {
     if (c.from) EXPECT_EQ(Slurp(UserDir() + "Anleitung.html"), Slurp(data + "Anleitung.html" + c.from)) << c.sprache;
   }
   EXPECT_EQ(SpracheNr, 0);
+}
+
+TEST(StoredSettings, ALanguageWithoutFilesStartsWithTheEnglishOnes) {
+  const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
+  std::filesystem::remove(UserDir() + "Lektionen.ini");
+  std::filesystem::remove(UserDir() + "Anleitung.html");
+  SpracheNr = 2;
+  InstalliereDateien();
+  SpracheNr = 0;
+  EXPECT_EQ(Slurp(UserDir() + "Lektionen.ini"), Slurp(data + "Lektionen.ini.en"));
+  EXPECT_EQ(Slurp(UserDir() + "Anleitung.html"), Slurp(data + "Anleitung.html.en"));
 }
