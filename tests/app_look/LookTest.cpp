@@ -41,18 +41,12 @@ TEST_F(LookTest, ScrollingNotesOnTheTrebleStaff) {
   Screenshot("look-01-scrolling-treble");
 }
 
-TEST_F(LookTest, GrandStaffWithAKeySignature) {
-  KeyLessonsInstalled();
+TEST_F(LookTest, EighthsJoinedByBeams) {
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "1|1|1|4");
   Menu(MDI::MENU_FLOATING);
-  LadeLektion(9, 0);
   Ticks(160);
-  Screenshot("look-02-grand-staff-d-major");
-  LadeLektion(8, 0);
-  Ticks(160);
-  Screenshot("look-03-grand-staff-f-major");
-  LadeLektion(5, 0);
-  Ticks(160);
-  Screenshot("look-04-both-hands");
+  Screenshot("look-09-eighths");
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
 }
 
 TEST_F(LookTest, SingleNotes) {
@@ -81,4 +75,18 @@ TEST_F(LookTest, Countdown) {
   Menu(MDI::MENU_COMPETITION);
   Ticks(3, 250);
   Screenshot("look-08-countdown");
+}
+
+TEST_F(LookTest, GrandStaffWithAKeySignature) {
+  KeyLessonsInstalled();
+  Menu(MDI::MENU_FLOATING);
+  LadeLektion(9, 0);
+  Ticks(160);
+  Screenshot("look-02-grand-staff-d-major");
+  LadeLektion(8, 0);
+  Ticks(160);
+  Screenshot("look-03-grand-staff-f-major");
+  LadeLektion(5, 0);
+  Ticks(160);
+  Screenshot("look-04-both-hands");
 }

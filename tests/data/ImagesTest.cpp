@@ -110,6 +110,9 @@ TEST(Images, NotesSitWhereTheStaffExpectsThem) {
   // Stems: up at the right of the head to row 0, down at the left to row 139.
   for (int frame : {3, 5, 7}) EXPECT_TRUE(ink(frame, 23, 3) || ink(frame, 24, 3) || ink(frame, 25, 3)) << frame;
   for (int frame : {4, 6, 8}) EXPECT_TRUE(ink(frame, 0, 136) || ink(frame, 1, 136)) << frame;
+  // Beamable heads keep their stems exactly 22 columns apart, the shift
+  // between a beam over stems down and one over stems up.
+  for (int column = 0; column < 38; ++column) EXPECT_EQ(ink(5, column + 22, 3), ink(6, column, 136)) << column;
   // Accidentals stay left of x 18.
   for (int frame : {9, 10, 11}) {
     notes.Render(frame, 0);
@@ -130,12 +133,15 @@ TEST(Images, BeamsJoinTheStemsOfTwoEighths) {
   for (int frame = 0; frame < 9; ++frame) {
     const int rise = frame <= 3 ? frame + 1 : frame <= 7 ? -(frame - 3) : 0;
     beams.Render(frame, 0);
-    // Right end at the second stem (x 75..77) through rows 56..64.
-    EXPECT_GT(beams.At(76, 57).Brightness(), 128) << frame;
-    EXPECT_GT(beams.At(76, 63).Brightness(), 128) << frame;
+    // Right end at the second stem (x 74.5..76) through rows 56..64.
+    EXPECT_GT(beams.At(75, 57).Brightness(), 128) << frame;
+    EXPECT_GT(beams.At(75, 63).Brightness(), 128) << frame;
     // Left end at the first stem, 10 rows lower per step of rise.
     EXPECT_GT(beams.At(27, 60 + 10 * rise).Brightness(), 128) << frame;
     EXPECT_LT(beams.At(27, 60 + 10 * rise + 12).Brightness(), 40) << frame;
+    // Flush with the stems' outer edges: nothing sticks out beyond them.
+    EXPECT_LT(beams.At(76, 60).Brightness(), 40) << frame;
+    EXPECT_LT(beams.At(24, 60 + 10 * rise).Brightness(), 40) << frame;
   }
 }
 

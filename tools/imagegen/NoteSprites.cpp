@@ -36,13 +36,27 @@ Glyphs LoadGlyphs(const QString& font, double em) {
           MusicGlyph(font, em, kHalfRest), MusicGlyph(font, em, kQuarterRest)};
 }
 
+// Stems overlap the head's edge a little, as engraved stems do: a stem
+// down starts kStemInset right of the head's left edge, a stem up ends
+// about as far left of its right edge. The stems of the heads that can be
+// beamed (quarter heads at the staff's size) lie exactly 22 columns apart:
+// the program shifts a beam over stems up 22 units right of one over stems
+// down, so one beam frame meets both.
+constexpr double kStemInset = 0.5;
+constexpr double kBeamedStemShift = 22;
+
+double StemLeft(const QPainterPath& head, int stem, bool beamable) {
+  if (stem < 0) return kStemInset;
+  return beamable ? kStemInset + kBeamedStemShift : head.boundingRect().right() - kStemInset - kStem;
+}
+
 // A note head at x 0 on `row` with its stem; `up` stems end at `stemEnd`.
 void DrawNote(QPainter& p, const QPainterPath& head, double x, double row, int stem, double stemEnd,
-              const QColor& c) {
+              const QColor& c, bool beamable = false) {
   DrawGlyph(p, head, x, row, c);
-  const double w = head.boundingRect().right();
-  if (stem > 0) p.fillRect(QRectF(x + w - kStem, stemEnd, kStem, row - 1 - stemEnd), c);
-  if (stem < 0) p.fillRect(QRectF(x, row + 1, kStem, stemEnd - row - 1), c);
+  const double s = x + StemLeft(head, stem, beamable);
+  if (stem > 0) p.fillRect(QRectF(s, stemEnd, kStem, row - 1 - stemEnd), c);
+  if (stem < 0) p.fillRect(QRectF(s, row + 1, kStem, stemEnd - row - 1), c);
 }
 
 }  // namespace
@@ -69,15 +83,15 @@ bool MakeNoteSprites(const Fonts& fonts, const QString& out) {
   frame(4);
   DrawNote(p, g.half, 0, kHeadRow, -1, kFrameH, kWhite);
   frame(5);
-  DrawNote(p, g.black, 0, kHeadRow, +1, 0, kWhite);
+  DrawNote(p, g.black, 0, kHeadRow, +1, 0, kWhite, true);
   frame(6);
-  DrawNote(p, g.black, 0, kHeadRow, -1, kFrameH, kWhite);
+  DrawNote(p, g.black, 0, kHeadRow, -1, kFrameH, kWhite, true);
   frame(7);  // eighth, flag hanging from the top of the stem
-  DrawNote(p, g.black, 0, kHeadRow, +1, 0, kWhite);
-  DrawGlyph(p, g.flagUp, g.black.boundingRect().right() - kStem, 0, kWhite);
+  DrawNote(p, g.black, 0, kHeadRow, +1, 0, kWhite, true);
+  DrawGlyph(p, g.flagUp, StemLeft(g.black, +1, true), 0, kWhite);
   frame(8);  // eighth, flag rising from the end of the stem
-  DrawNote(p, g.black, 0, kHeadRow, -1, kFrameH, kWhite);
-  DrawGlyph(p, g.flagDown, 0, kFrameH, kWhite);
+  DrawNote(p, g.black, 0, kHeadRow, -1, kFrameH, kWhite, true);
+  DrawGlyph(p, g.flagDown, StemLeft(g.black, -1, true), kFrameH, kWhite);
   frame(9);  // accidentals, centred on the head's row
   DrawGlyph(p, g.sharp, 0, kHeadRow + 0.5, kWhite);
   frame(10);
@@ -95,10 +109,13 @@ bool MakeNoteSprites(const Fonts& fonts, const QString& out) {
 }
 
 bool MakeBeams(const QString& out) {
-  // A beam joins the stems of two eighths 49 units apart: the second stem
-  // sits at x 75..77 of the frame, the first at x 25..28. At the second stem
-  // the beam is centred on row 60 (stems up end on row 56, stems down on
-  // row 64); at the first it is 10 rows lower per step the pair rises.
+  // A beam joins the stems of two eighths 49 units apart. The program puts
+  // the frame 74 units left of the second note when the stems point down
+  // and 52 units left when they point up, so the second stem lies at x
+  // 74 + kStemInset either way and the first 49 columns before it; the
+  // beam ends flush with their outer edges. At the second stem the beam is
+  // centred on row 60 (stems up end on row 56, stems down on row 64); at
+  // the first it is 10 rows lower per step the pair rises.
   constexpr int kW = 80, kH = 120;
   QImage strip = NewImage(10 * kW, kH);
   QPainter p(&strip);
@@ -108,7 +125,7 @@ bool MakeBeams(const QString& out) {
     if (f <= 3) rise = f + 1;
     if (f >= 4 && f <= 7) rise = -(f - 3);
     const double right = 60, left = 60 + 10.0 * rise, half = 4.5;
-    const double x0 = f * kW + 24.5, x1 = f * kW + 77;
+    const double x0 = f * kW + 74 + kStemInset - 49, x1 = f * kW + 74 + kStemInset + kStem;
     QPolygonF beam({{x0, left - half}, {x1, right - half}, {x1, right + half}, {x0, left + half}});
     QPainterPath path;
     path.addPolygon(beam);
@@ -132,7 +149,7 @@ bool MakeNoteLengths(const Fonts& fonts, const QString& out) {
   DrawNote(p, g.black, 151 - g.black.boundingRect().width() / 2, row, +1, top, ink);
   const double x8 = 206 - g.black.boundingRect().width() / 2;
   DrawNote(p, g.black, x8, row, +1, top, ink);
-  DrawGlyph(p, g.flagUp, x8 + g.black.boundingRect().right() - kStem * em / kNoteEm, top, ink);
+  DrawGlyph(p, g.flagUp, x8 + StemLeft(g.black, +1, false), top, ink);
   p.end();
   return Save(image, out, "quarter.png");
 }
