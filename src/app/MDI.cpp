@@ -1,5 +1,7 @@
 #include "app/MDI.h"
 
+#include <algorithm>
+
 #include "app/AppState.h"
 #include "app/EventLoop.h"
 #include "app/InputFenster.h"
@@ -9,7 +11,6 @@
 #include "exercise/Worte.h"
 #include "midi/SoundTyp.h"
 #include "platform/sys/Browser.h"
-#include "platform/sys/Desktop.h"
 #include "settings/IniClass.h"
 
 namespace {
@@ -27,10 +28,14 @@ struct MenuEintrag {
 }  // namespace
 
 void MDI::FormLoad() {
-  Window = CreateWindow(Text("TAVRINO VASTO  V ") + kVersion, DesktopWidth() - WindowBreite - 50, 100,
+  // The desktop first: its size is known only once the GUI runs, which
+  // asking for it makes sure of.
+  Gadget desk = Desktop();
+  // 50 pixels from the right edge, but never past the left one on a
+  // screen narrower than the window, where the menu would be out of reach.
+  Window = CreateWindow(Text("TAVRINO VASTO  V ") + kVersion, std::max(0, GadgetWidth(desk) - WindowBreite - 50), 100,
                         WindowBreite, WindowHoehe, nullptr,
                         WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_STATUS | WINDOW_CLIENTCOORDS);
-  Gadget desk = Desktop();
   Canvas = CreateCanvas(0, 0, GadgetWidth(desk), GadgetHeight(desk), Window, 0);
   SetGadgetLayout(Canvas, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
 

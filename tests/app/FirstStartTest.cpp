@@ -14,6 +14,7 @@
 #include "app/QuestionFenster.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "platform/sys/Desktop.h"
 #include "platform/locale/Locale.h"
 #include "settings/IniClass.h"
 
@@ -53,6 +54,7 @@ TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
 TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
   EXPECT_EQ(AktivesFenster(), InputFenster::Window);
   EXPECT_FALSE(Enabled(MDI::Window));
+  EXPECT_EQ(GadgetX(MDI::Window), std::max(0, DesktopWidth() - 1170)) << "on screen, 50 pixels from the right edge where it fits";
   EXPECT_EQ(Methode, 0);
   for (int item : {MDI::MENU_OPEN, MDI::MENU_CREATE, MDI::MENU_EXIT, MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS,
                    MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE, MDI::MENU_NAME})

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/MDI.h"
 #include "platform/locale/Locale.h"
+#include "platform/sys/Desktop.h"
 
 using namespace harness;
 
@@ -49,4 +50,12 @@ TEST(GermanStart, TheUsersLanguageFileIsAFourthLanguage) {
   EXPECT_EQ(LocalizationLanguage(), Sprachen[1]);
   EXPECT_EQ(GadgetText(MDI::Menus[MDI::MENU_FILE]), LocalizeString("{{Start}}   "));
   EXPECT_NE(LocalizeString("{{Start}}"), Text("{{Start}}"));
+}
+
+TEST(GermanStart, TheMainWindowOpensFiftyPixelsFromTheRightEdge) {
+  ASSERT_EQ(DesktopWidth(), 1920);
+  EXPECT_EQ(GadgetX(MDI::Window), 1920 - 1120 - 50);
+  EXPECT_EQ(GadgetY(MDI::Window), 100);
+  EXPECT_EQ(GadgetWidth(MDI::Window), 1120);
+  EXPECT_EQ(GadgetHeight(MDI::Window), 700);
 }
