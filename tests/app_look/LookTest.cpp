@@ -35,6 +35,11 @@ class LookTest : public ::testing::Test {
 
 }  // namespace
 
+TEST_F(LookTest, Paused) {
+  Ticks(40);
+  Screenshot("look-00-paused");
+}
+
 TEST_F(LookTest, ScrollingNotesOnTheTrebleStaff) {
   Menu(MDI::MENU_FLOATING);
   Ticks(120);
@@ -89,4 +94,9 @@ TEST_F(LookTest, GrandStaffWithAKeySignature) {
   LadeLektion(5, 0);
   Ticks(160);
   Screenshot("look-04-both-hands");
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "8|4|2|1|1");
+  LadeLektion(11, 3);  // "System=?": the learner chooses the staff
+  Ticks(200);
+  Screenshot("look-10-accidentals");
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
 }
