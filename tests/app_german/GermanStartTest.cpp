@@ -4,7 +4,10 @@
 
 #include "AppHarness.h"
 #include "app/AppState.h"
+#include "app/EventLoop.h"
+#include "app/InputFenster.h"
 #include "app/MDI.h"
+#include "exercise/SpielFenster.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Desktop.h"
 
@@ -15,7 +18,7 @@ namespace {
 const bool kVorbereitet = [] {
   VorDemStart = [] {
     std::filesystem::create_directories(UserDir());
-    std::ofstream(UserDir() + "test_app_german.Ini") << "[Allgemein]\nSprache=1\nNoteLang=4||2\n[MIDI]\nMidiKanal=12\nMidiInKanal=20\n";
+    std::ofstream(UserDir() + "test_app_german.Ini") << "[Allgemein]\nSprache=1\nNoteLang=4||2\nUser=Jan\n[MIDI]\nMidiKanal=12\nMidiInKanal=20\n[Jan]\nMausZeit=230\n";
     std::ofstream(UserDir() + "Lektionen.ini") << "[Lesen 1]\nName=edited by hand\n";
     std::ofstream(UserDir() + "deutsch.ini") << "[LanguageDefinition]\nLanguageId=Mein Deutsch\nStart=Los\n";
   };
@@ -58,4 +61,11 @@ TEST(GermanStart, TheMainWindowOpensFiftyPixelsFromTheRightEdge) {
   EXPECT_EQ(GadgetY(MDI::Window), 100);
   EXPECT_EQ(GadgetWidth(MDI::Window), 1120);
   EXPECT_EQ(GadgetHeight(MDI::Window), 700);
+}
+
+TEST(GermanStart, AsksForTheNameOfTheLastPlayerAndCreditsHisMouseTime) {
+  EXPECT_EQ(AktivesFenster(), InputFenster::Window);
+  EXPECT_EQ(GadgetText(InputFenster::TextFeld), Text("Jan"));
+  EXPECT_EQ(GadgetText(InputFenster::Button[InputFenster::BUT_OK]), Text("FERTIG"));
+  EXPECT_EQ(SpielFenster::MausZeit, 230);
 }
