@@ -1,5 +1,7 @@
 // The exercise as a learner meets it, played through the whole program:
 // menu commands, answers of every source and long stretches of fake time.
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "AppHarness.h"
@@ -8,6 +10,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/Transposer.h"
 #include "exercise/Uebung.h"
 #include "exercise/Worte.h"
 #include "settings/IniClass.h"
@@ -338,7 +341,7 @@ TEST_F(Flows, GuessWordsShowsEveryNoteOfEveryWord) {
       const auto& w = Worte::LektionsListe[wanted];
       if (w->WortTeil.size() < 10) continue;
       SpielFenster::Reset();
-      Ticks(150);
+      Ticks(40);
       ASSERT_EQ(Worte::AktFrageWort, w);
       EXPECT_EQ(SpielFenster::Haupt->Liste.size(), w->WortTeil.size())
           << "lesson " << n << " word " << w->EchtWort.Utf8();
@@ -375,4 +378,113 @@ TEST_F(Flows, TwoHandLessonInEveryOtherMethodAndStep) {
     SpielFenster::EmpfangeNote(Lektion::AktLektion->Midi[Lektion::AktLektion->Anzahl - 1], 2);
     Ticks(20);
   }
+}
+
+// Every lesson of the book in single and scrolling notes, each note answered
+// in turn by the MIDI keyboard, a typed letter and a note-name button.
+TEST_F(Flows, EveryLessonAnsweredByEverySource) {
+  for (int n = 1; n <= 14; ++n) {
+    LadeLektion(n, 0);
+    for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING}) {
+      Menu(method);
+      Menu(MDI::MENU_PRACTICE);
+      for (int i = 0; i < 15; ++i) {
+        ASSERT_TRUE(WarteAufNote()) << "lesson " << n << " method " << Methode << " answer " << i;
+        auto note = Offen();
+        const int slot = note->ChromaPos % 21;
+        switch (i % 3) {
+          case 0: SpielFenster::EmpfangeNote(note->EchtMidi, 2); break;
+          case 1: SpielFenster::EmpfangeChroma(slot, 3); break;
+          default: SpielFenster::EmpfangeNote(SpielFenster::BestMatch(slot), 1); break;
+        }
+        ASSERT_EQ(note->Aktiv, 0) << "lesson " << n << " method " << Methode << " answer " << i << " code "
+                                  << note->ChromaEcht << " midi " << note->EchtMidi;
+        Ticks(4);
+      }
+      EXPECT_EQ(ZaehlerFalsch, 0) << "lesson " << n;
+    }
+  }
+}
+
+// Copies the lessons of a book of the source tree into the player's lesson
+// file as lessons first, first + 1, ...; returns how many.
+int KopiereBuch(const char* name, int first) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../data" / name);
+  std::string line;
+  int n = first - 1;
+  std::vector<std::pair<std::string, std::string>> keys;
+  auto flush = [&] {
+    for (const auto& [k, v] : keys)
+      IniClass::Schreiben(BenutzerPfad + "Lektionen.ini", "Lesen " + Text::FromInt(n), Text(k), Text(v));
+    keys.clear();
+  };
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("[Lesen", 0) == 0) {
+      flush();
+      ++n;
+    } else if (auto eq = line.find('='); eq != std::string::npos && n >= first) {
+      keys.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+    }
+  }
+  flush();
+  return n - first + 1;
+}
+
+// The bass and key books, in every key a lesson may be asked in.
+TEST_F(Flows, BassAndKeyBooksAnsweredInEveryKey) {
+  const int bass = KopiereBuch("Bass.ini.en", 200);
+  const int keys = KopiereBuch("Tonarten.ini.en", 300);
+  ASSERT_GT(bass, 10);
+  ASSERT_GT(keys, 10);
+  std::vector<int> lessons;
+  for (int i = 0; i < bass; ++i) lessons.push_back(200 + i);
+  for (int i = 0; i < keys; ++i) lessons.push_back(300 + i);
+  for (int key : {0, 4, 11}) {
+    Transposer::Transpose = key;
+    for (int n : lessons) {
+      for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING}) {
+        if (key != 0 && method == MDI::MENU_SINGLE) continue;
+        LadeLektion(n, 0);
+        Menu(method);
+        Menu(MDI::MENU_PRACTICE);
+        for (int i = 0; i < 9; ++i) {
+          ASSERT_TRUE(WarteAufNote()) << "lesson " << n << " key " << key << " method " << Methode;
+          auto note = Offen();
+          const int slot = note->ChromaPos % 21;
+          switch (i % 3) {
+            case 0: SpielFenster::EmpfangeNote(note->EchtMidi, 2); break;
+            case 1: SpielFenster::EmpfangeChroma(slot, 3); break;
+            default: SpielFenster::EmpfangeNote(SpielFenster::BestMatch(slot), 1); break;
+          }
+          ASSERT_EQ(note->Aktiv, 0) << "lesson " << n << " key " << key << " method " << Methode << " answer "
+                                    << i << " code " << note->ChromaEcht << " midi " << note->EchtMidi;
+          Ticks(4);
+        }
+        EXPECT_EQ(ZaehlerFalsch, 0) << "lesson " << n << " key " << key;
+      }
+    }
+  }
+  Transposer::Transpose = 0;
+}
+
+TEST_F(Flows, CountdownUnderGuessWordsStartsPracticeAndStopCancelsIt) {
+  // The examination command is greyed out under guess words; a countdown
+  // still comes, as the evaluation page's OK button asks for one.
+  Menu(MDI::MENU_WORDS);
+  Arbeitsschritt = 3;
+  CountdownAnfordern();
+  Ticks(7000 / 250 + 2, 250);
+  EXPECT_EQ(Methode, 4);
+  EXPECT_EQ(Arbeitsschritt, 2);
+  Ticks(100);
+  EXPECT_TRUE(Worte::AktFrageWort);
+
+  Menu(MDI::MENU_FLOATING);
+  Menu(MDI::MENU_COMPETITION);
+  Ticks(3);
+  Menu(MDI::MENU_PAUSE);
+  Ticks(8000 / 250, 250);
+  EXPECT_NE(Arbeitsschritt, 3) << "a stopped countdown starts no examination";
+  EXPECT_EQ(Methode, 0);
 }
