@@ -1,8 +1,13 @@
 // Menu commands: the run state they set and the check marks they leave.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "AppHarness.h"
+#include "app/AppState.h"
 #include "app/MDI.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
@@ -81,4 +86,30 @@ TEST_F(MenuTest, DictationStaysDisabledAndUncheckedWhateverIsChosen) {
   Menu(MDI::MENU_DICTATION);
   EXPECT_EQ(Methode, 0);
   EXPECT_FALSE(MenuChecked(MDI::Menus[MDI::MENU_DICTATION]));
+}
+
+TEST_F(MenuTest, TheWebItemOpensTheSiteInGermanAndATranslationOtherwise) {
+  // A browser stand-in that notes the address it is given.
+  const std::string bin = Home().Path() + "/bin", log = Home().Path() + "/opened.txt";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> " << log << "\n";
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + path).c_str(), 1);
+  auto opened = [&](size_t lines) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+      text = Slurp(log);
+      if (static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) >= lines) break;
+      usleep(10000);
+    }
+    return text;
+  };
+  SpracheNr = 1;
+  Menu(MDI::MENU_INTERNET);
+  EXPECT_EQ(opened(1), "https://www.vellquist.de/\n");
+  SpracheNr = 0;
+  Menu(MDI::MENU_INTERNET);
+  EXPECT_EQ(opened(2), "https://www.vellquist.de/\nhttps://translate.google.com/translate?sl=de&tl=en&u=https://www.vellquist.de/\n");
+  setenv("PATH", path.c_str(), 1);
 }
