@@ -5,6 +5,7 @@
 
 #include "AppHarness.h"
 #include "app/MDI.h"
+#include "exercise/KlavierTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
@@ -22,6 +23,42 @@ void KeyLessonsInstalled() {
                              UserDir() + "Lektionen.ini", std::filesystem::copy_options::overwrite_existing);
   // The store keeps every file it has parsed; forget the old book.
   std::erase_if(IniClass::Liste, [](const auto& ini) { return ini->Name.Utf8().ends_with("Lektionen.ini"); });
+}
+
+int Brightness(uint32_t argb) { return (((argb >> 16) & 255) + ((argb >> 8) & 255) + (argb & 255)) / 3; }
+
+// A pixel of the main canvas as last drawn. The piano stands still, so
+// the frame kept in the canvas shows it as the window does.
+uint32_t CanvasPixel(float x, float y) {
+  SetGraphics(CanvasGraphics(MDI::Canvas));
+  return ReadPixel(static_cast<int>(x), static_cast<int>(y));
+}
+
+bool ShadedForGood(const Taste& key) {
+  for (const Taste& k : KlavierTyp::VerbotenListe)
+    if (k == key) return k->PermanentAus == 1;
+  return false;
+}
+
+// White keys shaded outside the lesson, whose black neighbours are shaded
+// too, are grey across their whole upper part: no bright seam where the
+// shading of one key ends and the next begins.
+void ExpectNoSeamsInTheShading() {
+  int checked = 0;
+  for (const Taste& key : KlavierTyp::Liste) {
+    if (key->Typ == 2 || !ShadedForGood(key)) continue;
+    bool neighbours = true;
+    for (const Taste& black : KlavierTyp::Liste)
+      if (black->Typ == 2 && (black->X == key->X || black->X == key->X - 1)) neighbours = neighbours && ShadedForGood(black);
+    if (!neighbours) continue;
+    ++checked;
+    for (int u = 21 * key->X + 4; u < 21 * key->X + 23; ++u) {
+      const float x = KlavierTyp::TastaturX + (u + 0.5f) * KlavierTyp::Scale;
+      const float y = KlavierTyp::TastaturY + 100 * KlavierTyp::Scale;
+      EXPECT_LT(Brightness(CanvasPixel(x, y)), 215) << "key " << key->Midi << " at u " << u;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 class LookTest : public ::testing::Test {
@@ -88,6 +125,7 @@ TEST_F(LookTest, GrandStaffWithAKeySignature) {
   LadeLektion(9, 0);
   Ticks(160);
   Screenshot("look-02-grand-staff-d-major");
+  ExpectNoSeamsInTheShading();
   LadeLektion(8, 0);
   Ticks(160);
   Screenshot("look-03-grand-staff-f-major");
