@@ -83,6 +83,27 @@ TEST_F(LookTest, ScrollingNotesOnTheTrebleStaff) {
   Screenshot("look-01-scrolling-treble");
 }
 
+TEST_F(LookTest, HeldPianoKeys) {
+  Menu(MDI::MENU_FLOATING);
+  Ticks(20);
+  // Holds middle C's D, then its D sharp, each for a frame.
+  const int c4 = KlavierTyp::MiddleC;
+  const struct {
+    float u, v;
+    const char* name;
+  } held[] = {{21.0f * (c4 + 1) + 10, 176, "look-11-held-d"}, {21.0f * c4 + 15 + 9, 106, "look-12-held-d-sharp"}};
+  for (const auto& h : held) {
+    const int x = KlavierTyp::TastaturX + 3 + static_cast<int>(h.u * KlavierTyp::Scale);
+    const int y = KlavierTyp::TastaturY + static_cast<int>(h.v * KlavierTyp::Scale);
+    EmitEvent(CreateEvent(EVENT_MOUSEMOVE, MDI::Canvas, 0, 0, x, y));
+    EmitEvent(CreateEvent(EVENT_MOUSEDOWN, MDI::Canvas, MOUSE_LEFT, 0, x, y));
+    Ticks(2);
+    Screenshot(h.name);
+    EmitEvent(CreateEvent(EVENT_MOUSEUP, MDI::Canvas, MOUSE_LEFT, 0, x, y));
+    Ticks(2);
+  }
+}
+
 TEST_F(LookTest, EighthsJoinedByBeams) {
   IniClass::Schreiben("", "Allgemein", "NoteLang", "1|1|1|4");
   Menu(MDI::MENU_FLOATING);
@@ -110,6 +131,8 @@ TEST_F(LookTest, LearnAndSee) {
   Menu(MDI::MENU_LEARN);
   Ticks(60);
   Screenshot("look-07-learn-and-see");
+  Ticks(400);
+  Screenshot("look-07b-learn-and-see-later");
 }
 
 TEST_F(LookTest, Countdown) {
