@@ -1,5 +1,7 @@
 #include "platform/sys/Desktop.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -11,5 +13,5 @@ QSize PrimarySize() {
 }
 }  // namespace
 
-int DesktopWidth() { return PrimarySize().width(); }
-int DesktopHeight() { return PrimarySize().height(); }
+int DesktopWidth() { return std::max(0, PrimarySize().width()); }
+int DesktopHeight() { return std::max(0, PrimarySize().height()); }
