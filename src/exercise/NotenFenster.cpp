@@ -127,11 +127,12 @@ int NotenFenster::ScrollIt(int mode, int fast) {
   int room = 0;
   if (mode == VORNE) {
     const auto first = ErsteOffene();
-    // Rests wait for no answer, yet they hold their place like notes do:
-    // a word that begins with a gap keeps its rest in view.
+    // Rests wait for no answer. In guess words they hold their place like
+    // notes do, so a word that begins with a gap keeps its rest in view;
+    // elsewhere the staff scrolls past them to the open note.
     std::shared_ptr<Note> anchor;
     for (const auto& n : Liste)
-      if (n->Aktiv == 1 || n->IstPause()) {
+      if (n->Aktiv == 1 || (Methode == 4 && n->IstPause())) {
         anchor = n;
         break;
       }

@@ -117,7 +117,9 @@ void Draw() {
 }
 
 void AddNeueZufallNoten() {
-  if (!Haupt || !Lektion::AktLektion) return;
+  // A lesson without a single note has nothing to ask: feeding it rests,
+  // which are never open, would find room again in every frame.
+  if (!Haupt || !Lektion::AktLektion || Lektion::AktLektion->Anzahl == 0) return;
   if (Lektion::AktLektion->AlsZweiHand == 1) {
     AddEinenGanzenTakt();
     return;

@@ -488,3 +488,70 @@ TEST_F(Flows, CountdownUnderGuessWordsStartsPracticeAndStopCancelsIt) {
   EXPECT_NE(Arbeitsschritt, 3) << "a stopped countdown starts no examination";
   EXPECT_EQ(Methode, 0);
 }
+
+// Lessons a user may write by hand: none of them may hang or end the run.
+TEST_F(Flows, OddUserLessonsNeverHang) {
+  const std::vector<std::pair<const char*, const char*>> odd = {
+      {"empty", ""}, {"one note", "22"}, {"not numbers", "x|y"}, {"treble only", "22|25|28"},
+      {"bass only", "122|125"}, {"gaps only", "95|195"}};
+  for (int zweiHand : {0, 1}) {
+    for (const auto& [name, noten] : odd) {
+      SchreibeLektion(92, {{"Name", name}, {"Noten", noten}, {"Tonart", "0"}, {"System", "3"},
+                           {"Intervall", "999"}, {"ZweiHand", zweiHand ? "1" : "0"}, {"SpielZeit", "60"},
+                           {"MaxRichtig", "5"}, {"MaxFalsch", "3"}});
+      for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS}) {
+        for (int step : {MDI::MENU_LEARN, MDI::MENU_PRACTICE}) {
+          SCOPED_TRACE(std::string(name) + " two-hand " + std::to_string(zweiHand) + " method " +
+                       std::to_string(method) + " step " + std::to_string(step));
+          Menu(method);
+          LadeLektion(92, 0);
+          Menu(step);
+          Ticks(30);
+          for (int i = 0; i < 5; ++i) {
+            if (auto note = Offen()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+            SpielFenster::EmpfangeNote(60, 1);
+            SpielFenster::EmpfangeChroma(1, 3);
+            SpielFenster::EmpfangeNote(SpielFenster::BestMatch(4), 1);
+            Key('D');
+            Ticks(10);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A user's two-hand lesson with notes in one clef only: the other hand's
+// bars are rests, which wait for no answer and must not hold the staff.
+TEST_F(Flows, TwoHandLessonWithOneClefScrollsPastItsRests) {
+  SchreibeLektion(94, {{"Name", "treble only"}, {"Noten", "22|25|28|31"}, {"Tonart", "0"}, {"System", "3"},
+                       {"ZweiHand", "1"}, {"Intervall", "999"}});
+  Menu(MDI::MENU_FLOATING);
+  LadeLektion(94, 0);
+  Menu(MDI::MENU_PRACTICE);
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(WarteAufNote());
+    Ticks(200);
+    auto note = Offen();
+    ASSERT_LT(note->X, SpielFenster::Haupt->FensterB / SpielFenster::Haupt->Scale) << "answer " << i;
+    SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+  }
+  EXPECT_LT(SpielFenster::Haupt->Liste.size(), 40u);
+  Screenshot("flows-two-hands-one-clef");
+}
+
+// A lesson without a single note asks nothing, for as long as it runs.
+TEST_F(Flows, LessonWithoutNotesFeedsNothing) {
+  SchreibeLektion(93, {{"Name", "empty"}, {"Noten", "x"}, {"Tonart", "0"}, {"System", "1"}});
+  LadeLektion(93, 0);
+  for (int zweiHand : {0, 1}) {
+    IniClass::Schreiben(BenutzerPfad + "Lektionen.ini", "Lesen 93", "ZweiHand", Text::FromInt(zweiHand));
+    for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING}) {
+      Menu(method);
+      LadeLektion(93, 0);
+      Menu(MDI::MENU_PRACTICE);
+      Ticks(300);
+      EXPECT_TRUE(SpielFenster::Haupt->Liste.empty()) << SpielFenster::Haupt->Liste.size() << " notes";
+    }
+  }
+}
