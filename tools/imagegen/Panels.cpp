@@ -72,7 +72,11 @@ bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
     const double a = 30.0 * i * M_PI / 180.0;
     const int cx = int(243 + 174 * std::sin(a)) - 1;
     const int cy = int(186 + 174 * std::cos(a));
-    const QRectF spot(cx - 40, cy - 28, 80, 56);
+    // The top position (C) lies 12 pixels below the picture's edge: its
+    // button is drawn as a flatter oval inside the picture, under the
+    // lower part of the hot spot, rather than cut off by the edge.
+    QRectF spot(cx - 40, cy - 28, 80, 56);
+    if (spot.top() < 2) spot.setTop(2);
     QPainterPath shadow;
     shadow.addEllipse(spot.translated(2, 3));
     p.fillPath(shadow, QColor(0, 0, 0, 60));
@@ -88,7 +92,7 @@ bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
     p.setPen(Qt::NoPen);
     const QColor ink(60, 36, 24);
     const int n = std::abs(signs[i]);
-    DrawTextCentred(p, fonts.sansBold, 24, cx, cy - (n ? 7 : 0), names[i], ink);
+    DrawTextCentred(p, fonts.sansBold, 24, cx, spot.center().y() - (n ? 7 : 0), names[i], ink);
     const QPainterPath& sign = signs[i] > 0 ? sharp : flat;
     const double step = 9;
     for (int k = 0; k < n; ++k) {
