@@ -555,3 +555,34 @@ TEST_F(Flows, LessonWithoutNotesFeedsNothing) {
     }
   }
 }
+
+// G major with F and F sharp: the key's sharp needs no sign, an F needs a
+// natural, and an F sharp after it in the same bar its sharp again.
+TEST_F(Flows, AccidentalsFollowTheKeyAndTheBar) {
+  SchreibeLektion(95, {{"Name", "F and F sharp"}, {"Noten", "31|32"}, {"Tonart", "7"}, {"System", "1"},
+                       {"Intervall", "999"}});
+  LadeLektion(95, 0);
+  for (int method : {MDI::MENU_FLOATING, MDI::MENU_SINGLE}) {
+    Menu(method);
+    Menu(MDI::MENU_PRACTICE);
+    int inForce = 1, notes = 0, naturals = 0;
+    for (int i = 0; i < 80; ++i) {
+      ASSERT_TRUE(WarteAufNote());
+      auto note = Offen();
+      if (note->TaktPos == 0) inForce = 1;
+      const bool sharp = note->ChromaPos % 21 == 11;
+      const int expected = sharp ? (inForce == 1 ? 0 : 1) : (inForce == 1 ? 3 : 0);
+      EXPECT_EQ(note->VorZeichen, expected) << "note " << i << " bar position " << note->TaktPos;
+      inForce = sharp ? 1 : 3;
+      naturals += sharp ? 0 : 1;
+      ++notes;
+      // Answered by the buttons of F and F sharp.
+      SpielFenster::EmpfangeNote(SpielFenster::BestMatch(note->ChromaPos % 21), 1);
+      ASSERT_EQ(note->Aktiv, 0);
+      Ticks(6);
+    }
+    EXPECT_GT(naturals, 0);
+    EXPECT_LT(naturals, notes);
+    Screenshot("flows-g-major-naturals");
+  }
+}
