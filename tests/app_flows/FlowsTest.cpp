@@ -586,3 +586,22 @@ TEST_F(Flows, AccidentalsFollowTheKeyAndTheBar) {
     Screenshot("flows-g-major-naturals");
   }
 }
+
+// Guess words on a bass-only staff: the word's gaps stand in the bass staff.
+TEST_F(Flows, GuessWordsOnTheBassStaff) {
+  const int bass = KopiereBuch("Bass.ini.en", 200);
+  int played = 0;
+  for (int n = 200; n < 200 + bass; ++n) {
+    LadeLektion(n, 0);
+    ASSERT_EQ(Lektion::AktLektion->System, 2);
+    Menu(MDI::MENU_WORDS);
+    if (Worte::LektionsListe.empty()) continue;
+    Ticks(60);
+    ASSERT_TRUE(Worte::AktFrageWort);
+    const auto& list = SpielFenster::Haupt->Liste;
+    EXPECT_EQ(list.size(), Worte::AktFrageWort->WortTeil.size()) << "lesson " << n;
+    for (const auto& note : list) EXPECT_EQ(note->System, 1) << "lesson " << n << " code " << note->ChromaEcht;
+    if (played++ == 0) Screenshot("flows-guess-words-bass");
+  }
+  EXPECT_GT(played, 0);
+}
