@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercise/ClockAndDice.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
@@ -110,6 +111,9 @@ void Worte::NurGueltige() {
 }
 
 void WortEingabe(int key) {
+  // Typing is how guess words is answered: the clock's idle pause waits
+  // for the next typed key, as it waits for the next note elsewhere.
+  if (key == 13 || key == 8 || (key >= 65 && key <= 90)) LetzteEingabe = ExerciseClock();
   if (key == 13) {
     // A right word clears the staff, and the next word follows.
     if (Worte::AktFrageWort && EingabeWort == Worte::AktFrageWort->EchtWort) SpielFenster::Reset();

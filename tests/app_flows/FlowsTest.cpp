@@ -605,3 +605,19 @@ TEST_F(Flows, GuessWordsOnTheBassStaff) {
   }
   EXPECT_GT(played, 0);
 }
+
+// Typing the word is the learner's answer in guess words: the clock runs
+// while the learner types and stands only when nothing comes.
+TEST_F(Flows, GuessWordsClockRunsWhileTheLearnerTypes) {
+  Menu(MDI::MENU_WORDS);
+  Ticks(60);
+  const int start = ShownSeconds();
+  for (int i = 0; i < 12; ++i) {
+    Key('E');
+    Ticks(5000 / 50, 50);
+  }
+  EXPECT_NEAR(ShownSeconds(), start + 60, 1);
+  // The last key came 5 s ago: the clock stands 10 s after it.
+  Ticks(30000 / 50, 50);
+  EXPECT_NEAR(ShownSeconds(), start + 60 + 5, 1) << "no key for 30 s";
+}
