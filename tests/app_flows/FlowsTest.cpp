@@ -333,6 +333,7 @@ TEST_F(Flows, GuessWordsShowsEveryNoteOfEveryWord) {
     return lo == 0 && hi == static_cast<int>(Worte::LektionsListe.size()) - 1 ? wanted : dice(lo, hi);
   };
   int checked = 0;
+  size_t longest = 0;
   for (int n = 1; n <= 14; ++n) {
     wanted = 0;
     LadeLektion(n, 0);
@@ -349,7 +350,10 @@ TEST_F(Flows, GuessWordsShowsEveryNoteOfEveryWord) {
       const auto& list = SpielFenster::Haupt->Liste;
       EXPECT_LT(list.back()->X - list.front()->X + 10, SpielFenster::Haupt->FensterB - 40)
           << "lesson " << n << " word " << w->EchtWort.Utf8();
-      if (checked == 0) Screenshot("flows-guess-words-long");
+      if (w->WortTeil.size() > longest) {
+        longest = w->WortTeil.size();
+        Screenshot("flows-guess-words-long");
+      }
       ++checked;
     }
   }
