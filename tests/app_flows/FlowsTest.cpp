@@ -625,3 +625,30 @@ TEST_F(Flows, GuessWordsClockRunsWhileTheLearnerTypes) {
   Ticks(30000 / 50, 50);
   EXPECT_NEAR(ShownSeconds(), start + 60 + 5, 1) << "no key for 30 s";
 }
+
+// A hand-edited clef system or key outside what the menus offer.
+TEST_F(Flows, OddSystemsAndKeysNeverBreakARun) {
+  for (const char* system : {"0", "4", "-1", "x"}) {
+    for (const char* key : {"0", "6", "12", "-2"}) {
+      SCOPED_TRACE(std::string("system ") + system + " key " + key);
+      SchreibeLektion(96, {{"Name", "odd"}, {"Noten", "22|25|122|125"}, {"Tonart", key}, {"System", system},
+                           {"Intervall", "999"}});
+      for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS}) {
+        Menu(method);
+        LadeLektion(96, 0);
+        Menu(MDI::MENU_PRACTICE);
+        Ticks(20);
+        for (int i = 0; i < 4; ++i) {
+          if (auto note = Offen()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+          Key('C');
+          Ticks(10);
+        }
+      }
+      Menu(MDI::MENU_FLOATING);
+      Menu(MDI::MENU_LEARN);
+      Ticks(20);
+      SpielFenster::EmpfangeNote(Lektion::AktLektion->Midi[0], 2);
+      Ticks(5);
+    }
+  }
+}
