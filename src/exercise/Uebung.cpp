@@ -68,6 +68,9 @@ void StarteUebung() {
   // The reset builds a new staff, which clears the headline: set it after.
   NotenFenster::HeadLine = headline;
   int now = ExerciseClock();
+  // The idle pause counts from the start of this run, not from an answer
+  // of an earlier one: a run does not begin with its clock standing.
+  LetzteEingabe = now;
   const Lektion* lesson = Lektion::AktLektion.get();
   switch (Arbeitsschritt) {
     case 2:

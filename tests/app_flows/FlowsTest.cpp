@@ -652,3 +652,22 @@ TEST_F(Flows, OddSystemsAndKeysNeverBreakARun) {
     }
   }
 }
+
+// The last answer of the practice before it lies 8 s back when the
+// examination starts: its clock still runs the full 10 s.
+TEST_F(Examination, TimeStandsWhileNoAnswerComes) {
+  Menu(MDI::MENU_FLOATING);
+  Menu(MDI::MENU_PRACTICE);
+  ASSERT_TRUE(WarteAufNote());
+  SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+  Ticks(1000 / 50, 50);
+  Start();
+  const int left = ShownSeconds();
+  Ticks(40000 / 50, 50);
+  EXPECT_EQ(Methode, 2) << "no answer for 40 s ends no examination";
+  EXPECT_NEAR(ShownSeconds(), left - 10, 1);
+  ASSERT_TRUE(WarteAufNote());
+  SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+  Ticks(5000 / 50, 50);
+  EXPECT_NEAR(ShownSeconds(), left - 15, 1);
+}
