@@ -671,3 +671,32 @@ TEST_F(Examination, TimeStandsWhileNoAnswerComes) {
   Ticks(5000 / 50, 50);
   EXPECT_NEAR(ShownSeconds(), left - 15, 1);
 }
+
+// Every note-length setting the settings window can store keeps the feed
+// going, eighth pairs included, and in guess words the word complete.
+TEST_F(Flows, EveryNoteLengthSettingKeepsFeeding) {
+  for (const char* lengths : {"1", "8", "1|8", "8|4|4", "2"}) {
+    IniClass::Schreiben("", "Allgemein", "NoteLang", lengths);
+    LadeLektion(9, 0);
+    Menu(MDI::MENU_FLOATING);
+    Menu(MDI::MENU_PRACTICE);
+    for (int i = 0; i < 60; ++i) {
+      ASSERT_TRUE(WarteAufNote()) << lengths << " answer " << i;
+      auto note = Offen();
+      EXPECT_LT(note->TaktPos + note->Lang, 9) << lengths << ": a note crosses the bar line";
+      SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+      Ticks(3);
+    }
+    EXPECT_EQ(ZaehlerRichtig, 60);
+    Menu(MDI::MENU_WORDS);
+    for (int round = 0; round < 3; ++round) {
+      Ticks(60);
+      ASSERT_TRUE(Worte::AktFrageWort);
+      EXPECT_EQ(SpielFenster::Haupt->Liste.size(), Worte::AktFrageWort->WortTeil.size()) << lengths;
+      const Text word = Worte::AktFrageWort->EchtWort;
+      for (int i = 1; i <= word.Len(); ++i) Key(word.Asc(i));
+      Key(KEY_ENTER);
+    }
+  }
+  IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
+}
