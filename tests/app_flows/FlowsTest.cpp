@@ -13,6 +13,7 @@
 #include "exercise/Transposer.h"
 #include "exercise/Uebung.h"
 #include "exercise/Worte.h"
+#include "midi/MIDI.h"
 #include "settings/IniClass.h"
 
 using namespace harness;
@@ -699,4 +700,36 @@ TEST_F(Flows, EveryNoteLengthSettingKeepsFeeding) {
     }
   }
   IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
+}
+
+// A two-hand chord played on a MIDI keyboard: both note-ons wait in the
+// queue and each is graded on a later tick.
+TEST_F(Flows, TwoHandChordFromTheMidiQueue) {
+  SchreibeZweiHandLektion();
+  Menu(MDI::MENU_FLOATING);
+  LadeLektion(91, 0);
+  Menu(MDI::MENU_PRACTICE);
+  int chords = 0;
+  for (int i = 0; i < 40 && chords < 5; ++i) {
+    ASSERT_TRUE(WarteAufNote());
+    auto first = Offen();
+    auto next = SpielFenster::Haupt->NaechsteOffene(first);
+    const bool chord = next && std::abs(next->X - first->X) < 10;
+    for (const auto& n : chord ? std::vector{next, first} : std::vector{first}) {
+      auto m = std::make_shared<MidiMessageTyp>();
+      m->Typ = 9;
+      m->Note = n->EchtMidi;
+      m->Volume = 90;
+      MIDI::InMessages.push_back(m);
+    }
+    Ticks(4);
+    EXPECT_EQ(first->Aktiv, 0) << "answer " << i;
+    if (chord) {
+      EXPECT_EQ(next->Aktiv, 0) << "answer " << i;
+      ++chords;
+    }
+    Ticks(6);
+  }
+  EXPECT_GT(chords, 0);
+  EXPECT_EQ(ZaehlerFalsch, 0);
 }
