@@ -20,10 +20,12 @@ function(tv_module)
   endif()
 endfunction()
 
-# tv_test(NAME <name> LINKS ... [ENV ...]): one GoogleTest executable of
-# every .cpp in the calling folder, registered with CTest under <name>.
+# tv_test(NAME <name> LINKS ... [ENV ...] [SERIAL]): one GoogleTest
+# executable of every .cpp in the calling folder, registered with CTest
+# under <name>. SERIAL runs it alone, for tests whose real-time peers (the
+# JACK server) must not starve under the load of the others.
 function(tv_test)
-  cmake_parse_arguments(T "" "NAME" "LINKS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "NAME" "LINKS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${T_NAME} ${sources})
   target_include_directories(test_${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
@@ -31,4 +33,7 @@ function(tv_test)
   add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TV_BUILD_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+  if(T_SERIAL)
+    set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()

@@ -13,13 +13,12 @@ bool RunClockShown() {
 int AdvanceRunClock() {
   int now = ExerciseClock();
   int idle = Elapsed(now, LetzteEingabe);
-  if (idle > 11000) {
-    LetzteEingabe = now;
-  } else if (idle > 10250) {
-    // Each step moves the reference on, so the clock stands still until
-    // the next answer.
-    Zeitbasis += 100;
-    LetzteEingabe += 100;
+  if (idle > 10250) {
+    // Time past 10.25 s without an answer is not counted: the reference
+    // moves on by all of it, so the clock stands still until the next
+    // answer however far apart the frames come.
+    Zeitbasis += idle - 10250;
+    LetzteEingabe += idle - 10250;
   }
   int seconds = Arbeitsschritt == 2 ? Elapsed(now, Zeitbasis) / 1000 : Elapsed(Zeitbasis, now) / 1000;
   if (Arbeitsschritt == 3 && (seconds < 0 || ZaehlerRichtig < 1 || ZaehlerFalsch < 1)) {

@@ -81,17 +81,23 @@ TEST_F(UebungTest, PracticeCountsWholeSecondsAndPausesWhenIdle) {
   EXPECT_EQ(FrameAnswered(12345), 0);
   EXPECT_EQ(FrameAnswered(14999), 2);
 
-  // No answer from 15000 on: the clock stops 10.25 s later.
-  LetzteEingabe = 15000;
-  int shown = 0;
-  for (int t = 15000; t <= 40000; t += 16) {
-    now_ = t;
-    shown = AdvanceRunClock();
+  // No answer from 15000 on: the clock stops 10.25 s later, whether the
+  // frames come at 60 Hz or far apart (a slow machine, a modal box).
+  for (int step : {16, 250, 1000, 7000}) {
+    now_ = 12345;
+    StarteMitMethode();
+    LetzteEingabe = 15000;
+    int shown = 0;
+    for (int t = 15000; t <= 40000; t += step) {
+      now_ = t;
+      shown = AdvanceRunClock();
+    }
+    EXPECT_EQ(shown, 13) << "frames " << step << " ms apart";  // 3 s + 10.25 s
+    // The next answer lets it run on from there.
+    int at = now_;
+    EXPECT_EQ(FrameAnswered(at), 13) << step;
+    EXPECT_EQ(FrameAnswered(at + 2100), 15) << step;
   }
-  EXPECT_NEAR(shown, 13, 0);  // 3 s + 10.25 s
-  // The next answer lets it run on from there.
-  EXPECT_EQ(FrameAnswered(40000), 13);
-  EXPECT_EQ(FrameAnswered(42100), 15);
 }
 
 TEST_F(UebungTest, ExaminationEndsByTime) {
