@@ -48,14 +48,7 @@ int AndereLektionsNote(int midi) {
   return -1;
 }
 
-class PracticeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Bereit();
-    Menu(MDI::MENU_PAUSE);
-  }
-  void TearDown() override { Menu(MDI::MENU_PAUSE); }
-};
+class PracticeTest : public OhneLauf {};
 
 }  // namespace
 

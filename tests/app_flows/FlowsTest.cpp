@@ -40,15 +40,14 @@ bool WarteAufNote(int maxTicks = 200) {
 
 int ShownSeconds() { return Arbeitsschritt == 2 ? Elapsed(Jetzt, Zeitbasis) / 1000 : Elapsed(Zeitbasis, Jetzt) / 1000; }
 
-class Flows : public ::testing::Test {
+class Flows : public OhneLauf {
  protected:
   void SetUp() override {
-    Bereit();
-    Menu(MDI::MENU_PAUSE);
+    OhneLauf::SetUp();
     LadeLektion(1, 0);
   }
   void TearDown() override {
-    Menu(MDI::MENU_PAUSE);
+    OhneLauf::TearDown();
     Methode = 0;
     LadeLektion(1, 0);
   }
@@ -385,6 +384,24 @@ TEST_F(Flows, TwoHandLessonInEveryOtherMethodAndStep) {
   }
 }
 
+// Answers the next count open notes in turn by the MIDI keyboard, a typed
+// letter and a note-name button; each answer must take its note.
+void BeantworteReihum(int count, const std::string& wo) {
+  for (int i = 0; i < count; ++i) {
+    ASSERT_TRUE(WarteAufNote()) << wo << " method " << Methode << " answer " << i;
+    auto note = Offen();
+    const int slot = note->ChromaPos % 21;
+    switch (i % 3) {
+      case 0: SpielFenster::EmpfangeNote(note->EchtMidi, 2); break;
+      case 1: SpielFenster::EmpfangeChroma(slot, 3); break;
+      default: SpielFenster::EmpfangeNote(SpielFenster::BestMatch(slot), 1); break;
+    }
+    ASSERT_EQ(note->Aktiv, 0) << wo << " method " << Methode << " answer " << i << " code " << note->ChromaEcht
+                              << " midi " << note->EchtMidi;
+    Ticks(4);
+  }
+}
+
 // Every lesson of the book in single and scrolling notes, each note answered
 // in turn by the MIDI keyboard, a typed letter and a note-name button.
 TEST_F(Flows, EveryLessonAnsweredByEverySource) {
@@ -393,19 +410,7 @@ TEST_F(Flows, EveryLessonAnsweredByEverySource) {
     for (int method : {MDI::MENU_SINGLE, MDI::MENU_FLOATING}) {
       Menu(method);
       Menu(MDI::MENU_PRACTICE);
-      for (int i = 0; i < 15; ++i) {
-        ASSERT_TRUE(WarteAufNote()) << "lesson " << n << " method " << Methode << " answer " << i;
-        auto note = Offen();
-        const int slot = note->ChromaPos % 21;
-        switch (i % 3) {
-          case 0: SpielFenster::EmpfangeNote(note->EchtMidi, 2); break;
-          case 1: SpielFenster::EmpfangeChroma(slot, 3); break;
-          default: SpielFenster::EmpfangeNote(SpielFenster::BestMatch(slot), 1); break;
-        }
-        ASSERT_EQ(note->Aktiv, 0) << "lesson " << n << " method " << Methode << " answer " << i << " code "
-                                  << note->ChromaEcht << " midi " << note->EchtMidi;
-        Ticks(4);
-      }
+      ASSERT_NO_FATAL_FAILURE(BeantworteReihum(15, "lesson " + std::to_string(n)));
       EXPECT_EQ(ZaehlerFalsch, 0) << "lesson " << n;
     }
   }
@@ -453,19 +458,7 @@ TEST_F(Flows, BassAndKeyBooksAnsweredInEveryKey) {
         LadeLektion(n, 0);
         Menu(method);
         Menu(MDI::MENU_PRACTICE);
-        for (int i = 0; i < 9; ++i) {
-          ASSERT_TRUE(WarteAufNote()) << "lesson " << n << " key " << key << " method " << Methode;
-          auto note = Offen();
-          const int slot = note->ChromaPos % 21;
-          switch (i % 3) {
-            case 0: SpielFenster::EmpfangeNote(note->EchtMidi, 2); break;
-            case 1: SpielFenster::EmpfangeChroma(slot, 3); break;
-            default: SpielFenster::EmpfangeNote(SpielFenster::BestMatch(slot), 1); break;
-          }
-          ASSERT_EQ(note->Aktiv, 0) << "lesson " << n << " key " << key << " method " << Methode << " answer "
-                                    << i << " code " << note->ChromaEcht << " midi " << note->EchtMidi;
-          Ticks(4);
-        }
+        ASSERT_NO_FATAL_FAILURE(BeantworteReihum(9, "lesson " + std::to_string(n) + " key " + std::to_string(key)));
         EXPECT_EQ(ZaehlerFalsch, 0) << "lesson " << n << " key " << key;
       }
     }

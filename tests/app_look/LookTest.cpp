@@ -61,14 +61,7 @@ void ExpectNoSeamsInTheShading() {
   EXPECT_GT(checked, 0);
 }
 
-class LookTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Bereit();
-    Menu(MDI::MENU_PAUSE);
-  }
-  void TearDown() override { Menu(MDI::MENU_PAUSE); }
-};
+class LookTest : public OhneLauf {};
 
 }  // namespace
 

@@ -98,6 +98,8 @@ void Bereit() {
   Focus(MDI::Canvas);
 }
 
+void Stopp() { Menu(MDI::MENU_PAUSE); }
+
 void Screenshot(const std::string& name, const Gadget& window) {
   const char* build = std::getenv("TV_BUILD_DIR");
   std::string dir = std::string(build ? build : ".") + "/screenshots";

@@ -41,6 +41,18 @@ void Action(const Gadget& gadget);
 void Bereit();
 // Whether a window takes input, or a menu item can be chosen.
 bool Enabled(const Gadget& gadget);
+// Stops any run, as the menu's stop command does.
+void Stopp();
+// A test that starts from a learner's usual state with no run going, and
+// leaves no run going behind it.
+class OhneLauf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Bereit();
+    Stopp();
+  }
+  void TearDown() override { Stopp(); }
+};
 // Saves the main window (or another window) under
 // build/screenshots/<name>.png.
 void Screenshot(const std::string& name, const Gadget& window = nullptr);
