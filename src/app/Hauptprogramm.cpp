@@ -57,8 +57,6 @@ void Programmstart() {
   VerbindeTeile();
 
   MDI::FormLoad();
-  SetLocalizationLanguage(AktuelleSprache());
-  UpdateWindowMenu(MDI::Window);
   InputFenster::FormLoad();
   QuestionFenster::FormLoad();
 

@@ -77,8 +77,8 @@ void MDI::FormLoad() {
   }
   SwitchSomeMenus({MENU_DICTATION}, {0});
 
-  UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
-  UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
+  CheckMethode(MENU_FLOATING);
+  CheckSchritt(MENU_PRACTICE);
   Methode = 0;
   Arbeitsschritt = 2;
   Eingabe = 0;
@@ -95,6 +95,10 @@ void MDI::UmCheck(std::initializer_list<int> items, int item) {
   for (int i : items) UncheckMenu(Menus[i]);
   if (item != 0) CheckMenu(Menus[item]);
 }
+
+void MDI::CheckMethode(int item) { UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, item); }
+
+void MDI::CheckSchritt(int item) { UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, item); }
 
 void MDI::SwitchSomeMenus(std::initializer_list<int> disable, std::initializer_list<int> enable) {
   for (int i : disable) {
@@ -115,7 +119,7 @@ void MDI::Stopp() {
   // that the next command finds a startable work step.
   if (Arbeitsschritt == 3 || Arbeitsschritt == 0) {
     Arbeitsschritt = 2;
-    UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
+    CheckSchritt(MENU_PRACTICE);
   }
   Eingabe = 0;
   CountdownAbbrechen();
@@ -141,8 +145,8 @@ void MDI::MenuAction(int tag) {
     case MENU_SINGLE:
       SwitchSomeMenus({MENU_LEARN}, {MENU_OPEN, MENU_CREATE, MENU_PRACTICE, MENU_COMPETITION});
       Methode = 1;
-      UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_SINGLE);
-      UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
+      CheckMethode(MENU_SINGLE);
+      CheckSchritt(MENU_PRACTICE);
       Arbeitsschritt = 2;
       Eingabe = 5;
       StarteUebung();
@@ -151,8 +155,8 @@ void MDI::MenuAction(int tag) {
       SwitchSomeMenus({MENU_LEARN, MENU_COMPETITION}, {MENU_OPEN, MENU_CREATE});
       Arbeitsschritt = 2;
       Methode = 4;
-      UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_WORDS);
-      UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
+      CheckMethode(MENU_WORDS);
+      CheckSchritt(MENU_PRACTICE);
       Eingabe = 0;
       Worte::NurGueltige();
       StarteUebung();
@@ -161,19 +165,19 @@ void MDI::MenuAction(int tag) {
       SwitchSomeMenus({0}, {MENU_OPEN, MENU_CREATE, MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION});
       Methode = 2;
       Arbeitsschritt = 2;
-      UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
-      UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, MENU_PRACTICE);
+      CheckMethode(MENU_FLOATING);
+      CheckSchritt(MENU_PRACTICE);
       Eingabe = ScrollEingabe;
       StarteUebung();
       break;
     case MENU_LEARN:
     case MENU_PRACTICE:
     case MENU_COMPETITION:
-      UmCheck({MENU_LEARN, MENU_PRACTICE, MENU_COMPETITION}, tag);
+      CheckSchritt(tag);
       Arbeitsschritt = tag - 24;
       Methode = SpielModeCheck();
       if (tag == MENU_LEARN) {
-        UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
+        CheckMethode(MENU_FLOATING);
         Methode = 2;
         Eingabe = ScrollEingabe;
           StarteUebung();
@@ -181,7 +185,7 @@ void MDI::MenuAction(int tag) {
           StarteMitMethode();
       } else {
         if (Methode == 4) {
-          UmCheck({MENU_SINGLE, MENU_FLOATING, MENU_DICTATION, MENU_WORDS}, MENU_FLOATING);
+          CheckMethode(MENU_FLOATING);
           Methode = 2;
         }
         Arbeitsschritt = 0;

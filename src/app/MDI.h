@@ -44,6 +44,10 @@ class MDI {
   static int SpielModeCheck();
   static void MenuAction(int tag);
   static void UmCheck(std::initializer_list<int> items, int item);
+  // The check mark among the method items (20-23) and among the work-step
+  // items (25-27).
+  static void CheckMethode(int item);
+  static void CheckSchritt(int item);
   // Disables the listed items, then enables the others listed, each list
   // up to its first 0; then refreshes the menu bar.
   static void SwitchSomeMenus(std::initializer_list<int> disable, std::initializer_list<int> enable);

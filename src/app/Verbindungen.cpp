@@ -18,7 +18,7 @@ void VerbindeTeile() {
     if (!MDI::Menus[MDI::MENU_WORDS]) return;  // before the main window exists
     if (zweiHand) {
       DisableMenu(MDI::Menus[MDI::MENU_WORDS]);
-      MDI::UmCheck({MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_DICTATION, MDI::MENU_WORDS}, MDI::MENU_FLOATING);
+      MDI::CheckMethode(MDI::MENU_FLOATING);
     } else {
       EnableMenu(MDI::Menus[MDI::MENU_WORDS]);
     }
