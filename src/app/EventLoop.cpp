@@ -4,7 +4,9 @@
 
 #include "app/AppState.h"
 #include "app/Frame.h"
+#include "app/InfoFenster.h"
 #include "app/InputFenster.h"
+#include "app/Parameter.h"
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
 #include "exercise/ClockAndDice.h"
@@ -14,6 +16,8 @@
 #include "exercise/TastenFeldTyp.h"
 #include "exercise/Uebung.h"
 #include "exercise/Worte.h"
+#include "lessons/LektionenAssistent.h"
+#include "lessons/LektionenBrowser.h"
 #include "midi/MIDI.h"
 #include "midi/SoundTyp.h"
 #include "platform/sys/Console.h"
@@ -42,6 +46,12 @@ void FensterSchliessen(const Gadget& window) {
     Beenden();
     return;
   }
+  if (window == LektionenBrowser::QuintenWindow) {
+    EnableGadget(LektionenBrowser::Window);
+    HideGadget(window);
+    ActivateGadget(LektionenBrowser::Window);
+    return;
+  }
   EnableGadget(MDI::Window);
   HideGadget(window);
   ActivateGadget(MDI::Canvas);
@@ -50,13 +60,19 @@ void FensterSchliessen(const Gadget& window) {
 void GadgetAktion(const Gadget& source) {
   Gadget w = AktivesFenster();
   if (!w || w == MDI::Window) return;
-  if (w == InputFenster::Window) InputFenster::Event(source);
+  if (w == LektionenBrowser::Window) LektionenBrowser::Event(source);
+  else if (w == InfoFenster::Window) InfoFenster::Event(source);
+  else if (w == LektionenAssistent::Window) LektionenAssistent::Event(source);
+  else if (w == Parameter::Window) Parameter::Event(source);
+  else if (w == InputFenster::Window) InputFenster::Event(source);
   else if (w == QuestionFenster::Window) QuestionFenster::Event(source);
 }
 
-void MausGedrueckt(int button) {
+void MausGedrueckt(int button, const Gadget& source) {
   if (button == MOUSE_LEFT) MausLinks = 1;
   if (button == MOUSE_RIGHT) MausRechts = 1;
+  if (LektionenAssistent::Canvas && source == LektionenAssistent::Canvas) LektionenAssistent::MausEvent();
+  else if (LektionenBrowser::QuintenWindow && AktivesFenster() == LektionenBrowser::QuintenWindow) LektionenBrowser::Event(source);
 }
 
 void MausLosgelassen(int button) {
@@ -117,9 +133,10 @@ void BearbeiteEvent() {
       GadgetAktion(EventSource());
       break;
     case EVENT_GADGETSELECT:
+      if (LektionenBrowser::Window && AktivesFenster() == LektionenBrowser::Window) LektionenBrowser::Event(EventSource());
       break;
     case EVENT_MOUSEDOWN:
-      MausGedrueckt(EventData());
+      MausGedrueckt(EventData(), EventSource());
       break;
     case EVENT_MOUSEUP:
       MausLosgelassen(EventData());
@@ -144,7 +161,8 @@ void TimerTick() {
     NaechsterMidiPoll = now + 10;
     MIDI::Receive();
     Gadget w = AktivesFenster();
-    if (!w || Methode == 0) MIDI::InMessages.clear();
+    if (w && w == Parameter::Window) Parameter::MeldeMidiMessage();
+    else if (!w || Methode == 0) MIDI::InMessages.clear();
     else if (MIDI::IsAnyMessage() > 0) MidiNoteEmpfangen();
   }
   if (AktivesFenster() == MDI::Window) {

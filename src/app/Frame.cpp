@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/EventLoop.h"
 #include "app/MDI.h"
+#include "lessons/LektionenAssistent.h"
 #include "exercise/InfoBox.h"
 #include "exercise/KlavierTyp.h"
 #include "exercise/Note.h"
@@ -31,6 +33,7 @@ void ZeichneAlles() {
   SpielFenster::Draw();
   CountdownSchritt();
   Flip(0);
+  if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) LektionenAssistent::ZeichneCanvas();
 }
 
 Fensterform FensterRegel(Fensterform form, int desk) {

@@ -5,11 +5,14 @@
 #include "app/AppState.h"
 #include "app/EventLoop.h"
 #include "app/Frame.h"
+#include "app/InfoFenster.h"
 #include "app/InputFenster.h"
 #include "app/Installation.h"
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
 #include "app/Verbindungen.h"
+#include "lessons/LektionenAssistent.h"
+#include "lessons/LektionenBrowser.h"
 #include "exercise/CanvasResources.h"
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
@@ -59,6 +62,9 @@ void Programmstart() {
   MDI::FormLoad();
   InputFenster::FormLoad();
   QuestionFenster::FormLoad();
+  InfoFenster::FormLoad();
+  LektionenBrowser::FormLoad();
+  LektionenAssistent::FormLoad();
 
   SpielFenster::CreateIt(10, 10);
   CreateTimer(60.0);

@@ -4,8 +4,12 @@
 
 #include "app/AppState.h"
 #include "app/EventLoop.h"
+#include "app/InfoFenster.h"
 #include "app/InputFenster.h"
+#include "app/Parameter.h"
 #include "app/QuestionFenster.h"
+#include "lessons/LektionenAssistent.h"
+#include "lessons/LektionenBrowser.h"
 #include "exercise/RunState.h"
 #include "exercise/Uebung.h"
 #include "exercise/Worte.h"
@@ -138,9 +142,24 @@ void MDI::MenuAction(int tag) {
     case MENU_PAUSE:
       Stopp();
       break;
+    case MENU_HELP:
+      InfoFenster::ShowAs(1, "anleitung.html");
+      break;
     case MENU_OPEN:
+      MenuAction(MENU_PAUSE);
+      LektionenBrowser::Show();
+      break;
     case MENU_CHANGE:
       MenuAction(MENU_PAUSE);
+      LektionenBrowser::ShowBooks();
+      break;
+    case MENU_CREATE:
+      SwitchSomeMenus({MENU_OPEN}, {0});
+      Methode = 0;
+      Eingabe = 0;
+      LektionenAssistent::ShowAs(0);
+      SoundTyp::ResetListe(0, 0);
+      Zeitbasis = 0;
       break;
     case MENU_SINGLE:
       SwitchSomeMenus({MENU_LEARN}, {MENU_OPEN, MENU_CREATE, MENU_PRACTICE, MENU_COMPETITION});
@@ -192,6 +211,9 @@ void MDI::MenuAction(int tag) {
         CountdownAnfordern();
       }
       break;
+    case MENU_PARA:
+      Parameter::FormLoad();
+      break;
     case MENU_NAME:
       InputFenster::ShowAs(0);
       break;
@@ -200,6 +222,9 @@ void MDI::MenuAction(int tag) {
       break;
     case MENU_INTERNET:
       OpenWebPage();
+      break;
+    case MENU_ABOUT:
+      InfoFenster::ShowAs(0, "info");
       break;
     default:
       break;

@@ -1,0 +1,7 @@
+#include "app/InfoFenster.h"
+
+void InfoFenster::FormLoad() {}
+
+void InfoFenster::ShowAs(int, const Text&) {}
+
+void InfoFenster::Event(const Gadget&) {}

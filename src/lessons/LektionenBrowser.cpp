@@ -1,0 +1,9 @@
+#include "lessons/LektionenBrowser.h"
+
+void LektionenBrowser::FormLoad() {}
+
+void LektionenBrowser::Show() {}
+
+void LektionenBrowser::ShowBooks() {}
+
+void LektionenBrowser::Event(const Gadget&) {}
