@@ -1,6 +1,6 @@
 // From a note-on sent on a MIDI port to its arrival in the program's input
 // queue, as the timer tick polls it. Runs against the JACK server of
-// tests/run-all.sh (JACK_DEFAULT_SERVER=tavrino-test), or ALSA where a sound
+// tests/run-all.sh (which names a JACK server of its own for the run), or ALSA where a sound
 // card exists. Figures: p50_ms and p95_ms per run. The transport's share is
 // about one period of the JACK server (512 frames at 48 kHz: 10.7 ms).
 #include <RtMidi.h>

@@ -5,17 +5,19 @@
 export QT_QPA_PLATFORM=offscreen
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 export JACK_NO_AUDIO_RESERVATION=1
-export JACK_DEFAULT_SERVER=tavrino-test
+# A server name of its own per run, so that two runs on one machine never
+# share or stop each other's server.
+export JACK_DEFAULT_SERVER=tavrino-test-$$-$RANDOM
 if [ "$(id -u)" = 0 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
 fi
 
 jack_pid=
 if command -v jackd >/dev/null; then
-  jackd --no-realtime -n tavrino-test -d dummy -r 48000 -p 512 >"${1:-build}/jackd.log" 2>&1 &
+  jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 512 >"${1:-build}/jackd-$JACK_DEFAULT_SERVER.log" 2>&1 &
   jack_pid=$!
   for _ in $(seq 50); do
-    jack_lsp -s tavrino-test >/dev/null 2>&1 && break
+    jack_lsp -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 && break
     sleep 0.1
   done
 fi
