@@ -7,3 +7,5 @@ void LektionenBrowser::Show() {}
 void LektionenBrowser::ShowBooks() {}
 
 void LektionenBrowser::Event(const Gadget&) {}
+
+bool LektionenBrowser::InstalliereBuch(int) { return false; }

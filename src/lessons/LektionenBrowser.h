@@ -16,4 +16,8 @@ class LektionenBrowser {
   // The exercise books.
   static void ShowBooks();
   static void Event(const Gadget& source);
+  // Copies the lesson file of exercise book `buch` over the per-user
+  // lessons file and makes the store read it anew; false when it failed
+  // (the earlier lessons then stay).
+  static bool InstalliereBuch(int buch);
 };
