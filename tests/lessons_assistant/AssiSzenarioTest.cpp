@@ -89,3 +89,20 @@ TEST(AssiSzenario, ATeacherBuildsATwoHandLessonInDMajor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssiSzenario, ManyNotesOnBothStaffsShowAsTwoGrandStaffs) {
+  Oeffne();
+  AssiTonart = 3;
+  AssiNoten.fill(0);
+  for (int c = 22; c < 70; ++c) AssiNoten[c] = 1;
+  for (int c = 122; c < 162; ++c) AssiNoten[c] = 1;
+  AssiSchritt = 20;
+  ZeigeAssiSchritt();
+  ASSERT_TRUE(LA::WahlNoten_B);
+  Bild("assistant-20-two-staffs");
+  SchliesseFenster();
+}
+
+}  // namespace
