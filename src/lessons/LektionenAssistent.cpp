@@ -69,7 +69,10 @@ bool Speichere() {
     return false;
   }
   if (AssiName.Empty()) AssiName = "Lektion User " + Text::FromInt(n);
-  if (!SpeichereMyLesson(n)) return false;
+  if (!SpeichereMyLesson(n)) {
+    Notify(LocalizeString("{{Own exercise not saved}}"));
+    return false;
+  }
   // The next lesson starts with empty fields, not as a copy of this one.
   SetGadgetText(LektionenAssistent::NameBox, "");
   SetGadgetText(LektionenAssistent::TextBox, "");

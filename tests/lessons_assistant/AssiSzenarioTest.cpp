@@ -77,6 +77,8 @@ TEST(AssiSzenario, ATeacherBuildsATwoHandLessonInDMajor) {
   Weiter();
   ASSERT_EQ(AssiSchritt, 40);
   Bild("assistant-40-ready");
+  Zurueck();  // Back cannot lead over the save again
+  ASSERT_EQ(AssiSchritt, 40);
   Weiter();
 
   EXPECT_FALSE(Sichtbar(LA::Window));

@@ -70,7 +70,7 @@ TEST(AssiTexte, EveryStepTextIsResolved) {
       ZeigeAssiSchritt();
       EXPECT_FALSE(AssiText->PText.Contains("{{")) << "step " << step << ": " << AssiText->PText.Utf8();
     }
-    for (const char* token : {"{{Choose more notes}}", "{{Own exercises full}}"})
+    for (const char* token : {"{{Choose more notes}}", "{{Own exercises full}}", "{{Own exercise not saved}}"})
       EXPECT_FALSE(LocalizeString(token).Contains("{{")) << token;
   }
   SetLocalizationLanguage(sprache);

@@ -188,6 +188,19 @@ TEST(SpeichereMyLesson, WithAll99NumbersTakenNothingIsOverwritten) {
   EXPECT_EQ(GadgetText(LA::NameBox), Text("One too many"));
 }
 
+TEST(SpeichereMyLesson, AFileThatCannotBeWrittenKeepsTheStepAndSaysSo) {
+  OhneMyLesson();
+  std::filesystem::create_directory(MyLessonDatei().Utf8());
+  const size_t boxes = NotifiedTexts().size();
+  SpeichereMit("Kept", "");
+  EXPECT_EQ(AssiSchritt, 38);
+  ASSERT_EQ(NotifiedTexts().size(), boxes + 1);
+  EXPECT_EQ(NotifiedTexts().back(), LocalizeString("{{Own exercise not saved}}"));
+  EXPECT_EQ(GadgetText(LA::NameBox), Text("Kept"));
+  std::filesystem::remove(MyLessonDatei().Utf8());
+  OhneMyLesson();
+}
+
 TEST(SpeichereMyLesson, EmptyNameGetsTheNumberItIsSavedUnder) {
   SchreibeDatei(Lektion(1, "a") + Lektion(2, "b"));
   SpeichereMit("   ", "");
