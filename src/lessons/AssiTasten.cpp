@@ -11,8 +11,6 @@ constexpr int kErsteTasteX = 120;  // canvas x of the lowest C
 
 bool IstWeiss(int s) { return s == 0 || s == 2 || s == 4 || s == 5 || s == 7 || s == 9 || s == 11; }
 
-bool IstBeTonart(int key) { return key == 1 || key == 3 || key == 5 || key == 8 || key == 10; }
-
 // The semitone of the key at c pixels into its octave; upper is true in
 // the band where the black keys lie.
 int HalbtonBei(int c, bool upper) {
@@ -28,6 +26,12 @@ int HalbtonBei(int c, bool upper) {
 }
 
 }  // namespace
+
+bool AssiIstBeTonart(int key) { return key == 1 || key == 3 || key == 5 || key == 8 || key == 10; }
+
+bool AssiIstKreuzTonart(int key) {
+  return key == 2 || key == 4 || key == 6 || key == 7 || key == 9 || key == 11;
+}
 
 assi::Point AssiTastenRechteck(int key) {
   static constexpr int kVersatz[12] = {10, 19, 31, 41, 52, 73, 81, 94, 103, 115, 124, 136};
@@ -84,7 +88,7 @@ void AssiNotenFeld(int step, int key) {
   // E as F flat, H as C flat of the octave above.
   static constexpr int kNurBe[12] = {0, 3, 0, 6, 9, 0, 12, 0, 15, 0, 18, 21};
   const int* slots;
-  if (step == 10 || step == 14) slots = IstBeTonart(key) ? kBe : kKreuz;
+  if (step == 10 || step == 14) slots = AssiIstBeTonart(key) ? kBe : kKreuz;
   else slots = AssiTastenModus == 1 ? kNurKreuz : kNurBe;
   const int offset = step >= 10 && step <= 12 ? 100 : 0;
   for (int k = 0; k < ASSI_TASTEN; ++k) {
@@ -125,11 +129,11 @@ int AssiSeitenArt(int step, int key, int sharps) {
     case 15:
       // A flat key writes its extra notes with flats first. For C the
       // page follows the accidentals the user allowed.
-      if (IstBeTonart(key)) return 2;
+      if (AssiIstBeTonart(key)) return 2;
       return sharps == 1 ? 1 : 2;
     case 12:
     case 16:
-      return IstBeTonart(key) ? 1 : 2;
+      return AssiIstBeTonart(key) ? 1 : 2;
     default:
       return 0;
   }

@@ -45,5 +45,9 @@ void LadeTonartListen(int key);
 int AssiGenugNoten();
 // How many treble and bass codes are chosen.
 int AssiAnzahl(int from, int to);
+// Keys whose signature has flats (Db, Eb, F, Ab, Bb) and sharps (D, E,
+// F#, G, A, H).
+bool AssiIstBeTonart(int key);
+bool AssiIstKreuzTonart(int key);
 // The page kind of a keyboard step for the key and the allowed accidentals.
 int AssiSeitenArt(int step, int key, int sharps);

@@ -17,16 +17,13 @@ namespace {
 // The fewest notes a lesson is made of.
 constexpr int kMindestNoten = 5;
 
-bool IstBeTonart(int key) { return key == 1 || key == 3 || key == 5 || key == 8 || key == 10; }
-bool IstKreuzTonart(int key) { return key == 2 || key == 4 || key == 6 || key == 7 || key == 9 || key == 11; }
-
 void SetzeText(const Text& text) { AssiText->PText = LocalizeString(text); }
 
 void ZeigeTastaturSeite(int step, const Text& text) {
   SetzeText(text);
   const int staff = step <= 12 ? 1 : 2;
   const int kind = AssiSeitenArt(step, AssiTonart, AssiMitKreuz);
-  const bool beSeite = kind == 2 || ((step == 10 || step == 14) && IstBeTonart(AssiTonart));
+  const bool beSeite = kind == 2 || ((step == 10 || step == 14) && AssiIstBeTonart(AssiTonart));
   if (beSeite) AssiText->ReplaceZeichen("#", "b");
   AssiTastenErlaubt(staff, kind);
 }
@@ -167,8 +164,8 @@ void SchieberText() {
 }  // namespace
 
 void AssiVorzeichenDerTonart() {
-  if (IstKreuzTonart(AssiTonart)) AssiWahl[6] = 1;
-  if (IstBeTonart(AssiTonart)) AssiWahl[8] = 1;
+  if (AssiIstKreuzTonart(AssiTonart)) AssiWahl[6] = 1;
+  if (AssiIstBeTonart(AssiTonart)) AssiWahl[8] = 1;
   AssiMitKreuz = AssiWahl[6];
   AssiMitBe = AssiWahl[8];
   AssiMitAufloesung = AssiWahl[10];
