@@ -305,6 +305,14 @@ TEST(AssiNamenFilter, TheDescriptionTakesNoEnterAndNoEquals) {
   Tippe(LA::NameBox, Qt::Key_A, "a");
   Tippe(LA::NameBox, Qt::Key_Equal, "=");
   EXPECT_EQ(GadgetText(LA::NameBox), Text("a="));
+  // What is typed stays in the fields: no key reaches the main loop, where
+  // a letter would answer an exercise.
+  std::vector<int> keys;
+  while (PollEvent() != 0) {
+    if (EventID() == EVENT_KEYDOWN || EventID() == EVENT_KEYCHAR) keys.push_back(EventData());
+    BearbeiteEvent();
+  }
+  EXPECT_TRUE(keys.empty());
   SetGadgetText(LA::TextBox, "");
   SetGadgetText(LA::NameBox, "");
 }
