@@ -2,6 +2,7 @@
 // Continue and Back lead, and the save at the end.
 #include "lessons/LektionenAssistent.h"
 
+#include "app/InfoFenster.h"
 #include "app/MDI.h"
 #include "exercise/RunState.h"
 #include "lessons/AssiTasten.h"
@@ -238,6 +239,10 @@ void LektionenAssistent::Event(const Gadget& source) {
   if (!source || !AssiText) return;
   if (source == Scroller) {
     if (AssiSchritt >= 23 && AssiSchritt <= 25) SchieberText();
+    return;
+  }
+  if (source == Button[BUT_HELP]) {
+    InfoFenster::ShowAs(1, "anleitung.html");
     return;
   }
   if (source == Button[BUT_OK]) {

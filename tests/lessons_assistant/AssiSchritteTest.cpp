@@ -159,6 +159,11 @@ TEST(AssiSchritte, TheSliderStepsShowAndKeepTheirValue) {
   harness::Action(LA::Scroller);  // what a move by the user reports
   EXPECT_EQ(AssiText->PText, LocalizeString("{{Step}} 9 {{End game after}}||") + "42" +
                                  LocalizeString(" {{right notes}}"));
+  // Help leaves the step as it is.
+  harness::Action(LA::Button[LA::BUT_HELP]);
+  harness::Focus(LA::Window);
+  EXPECT_EQ(AssiSchritt, 24);
+  EXPECT_EQ(SliderValue(LA::Scroller), 42);
   Weiter();
   EXPECT_EQ(AssiMaxRichtig, 42);
   EXPECT_EQ(SliderValue(LA::Scroller), 10);
