@@ -40,7 +40,7 @@ TEST_F(SettingsEventTest, EachActionStoresItsKeyAndAppliesIt) {
   struct Case {
     const char* name;
     std::function<void()> act;
-    const char* section;
+    const char* section;  // none: nothing to store
     const char* key;
     const char* value;
     std::function<bool()> applied;
@@ -58,6 +58,9 @@ TEST_F(SettingsEventTest, EachActionStoresItsKeyAndAppliesIt) {
       {"audio out", [] { Click(P::BUT_OUT_AUDIO); }, "MIDI", "SignalOut", "0",
        [] { return SoundTyp::AudioViaMidi == 0 && !Enabled(P::ComboBox[P::COMB_MIDI_OUT]) &&
                    Enabled(P::ComboBox[P::COMB_AUDIO_GM]); }},
+      // The test phrase: six notes of a scale, due from now on.
+      {"test sound", [] { SoundTyp::ResetListe(0, 1); Click(P::BUT_TESTTON); }, nullptr, nullptr, nullptr,
+       [] { return SoundTyp::SoundListe.size() == 6 && SoundTyp::SoundListe.front()->Ton == 48; }},
       {"computer keys", [] { Click(P::BUT_IN_TASTE); }, "MIDI", "SignalIn", "0", [] { return true; }},
       {"MIDI in", [] { Click(P::BUT_IN_MIDI); }, "MIDI", "SignalIn", "1", [] { return P::AmpelZustand == 0; }},
       {"German names", [] { Click(P::BUT_NAME_D); }, "Allgemein", "NotenNamen", "1",
@@ -95,7 +98,7 @@ TEST_F(SettingsEventTest, EachActionStoresItsKeyAndAppliesIt) {
     P::AmpelZustand = 2;
     KlavierTyp::TastaturX = KlavierTyp::TastaturY = 7;
     c.act();
-    EXPECT_EQ(Stored(c.section, c.key), Text(c.value));
+    if (c.section) EXPECT_EQ(Stored(c.section, c.key), Text(c.value));
     EXPECT_TRUE(c.applied());
     EXPECT_TRUE(SettingsOpen());
     CloseSettings();
