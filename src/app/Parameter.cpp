@@ -81,7 +81,7 @@ void SeiteAusgabe(const Gadget& page) {
   Gadget midi = P::Panel[P::PAN_SET_MIDI_OUT];
   P::ComboBox[P::COMB_MIDI_OUT] = P::AddComboBox("{{MIDI Ouput}}", 140, 5, midi);
   P::ComboBox[P::COMB_MIDI_GM] = P::AddComboBox("{{GM Instrument}}", 140, 35, midi);
-  P::CreateMySlider(P::SLID_TON_KAN, "{{Midi Out channel}}  ", 140, 65, midi, 1, P::HOECHSTER_AUSGABEKANAL, 1);
+  P::CreateMySlider(P::SLID_TON_KAN, "{{Midi Out channel}}  ", 140, 65, midi, 1, P::HIGHEST_OUTPUT_CHANNEL, 1);
 
   P::Panel[P::PAN_SET_AUDIO_OUT] = CreatePanel(150, 10, 450, 80, page, PANEL_PLAIN);
   DisableGadget(P::Panel[P::PAN_SET_AUDIO_OUT]);

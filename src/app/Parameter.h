@@ -78,7 +78,7 @@ class Parameter {
 
   // The highest output channel offered: channel 10 would play every echo
   // as the drum click, and start-up brings any higher one down to 9.
-  static constexpr int HOECHSTER_AUSGABEKANAL = 9;
+  static constexpr int HIGHEST_OUTPUT_CHANNEL = 9;
 
   static inline Gadget Window;
   static inline Gadget ToolBar;

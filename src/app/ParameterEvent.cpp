@@ -134,7 +134,8 @@ void Stepper(const Gadget& source, int value) {
 // Every gadget bound to a token, the menus included, shows the new
 // language; a run going on starts again so that its texts follow.
 void SpracheWechseln(int n) {
-  if (n < 0) return;
+  // Only a listed language can be chosen.
+  if (n < 0 || n >= CountGadgetItems(P::ComboBox[P::COMB_SPRACHE])) return;
   // Czech cannot be chosen; should its item ever report, English it is.
   if (n == 2) n = 0;
   Allgemein("Sprache", Text::FromInt(n));

@@ -194,7 +194,7 @@ void Parameter::Form_Setup() {
   AddGadgetItem(ComboBox[COMB_AUDIO_IN], Midi("AudioInDevice"));
   SelectComboBox(ComboBox[COMB_AUDIO_IN], Midi("AudioInDevice"));
 
-  MidiKanal = Kanal("MidiKanal", HOECHSTER_AUSGABEKANAL);
+  MidiKanal = Kanal("MidiKanal", HIGHEST_OUTPUT_CHANNEL);
   SetMySliderValue(SLID_TON_KAN, MidiKanal, "");
   TMusiker::MidiOutKanal = MidiKanal;
   MidiInKanal = Kanal("MidiInKanal", 16);

@@ -178,7 +178,7 @@ TEST_F(FormSetupTest, TheWindowHoldsTheFixedChoicesOnEveryOpening) {
 
   // The output channel stops below the drum channel.
   SetSliderValue(P::Slider[P::SLID_TON_KAN], 99);
-  EXPECT_EQ(SliderValue(P::Slider[P::SLID_TON_KAN]), P::HOECHSTER_AUSGABEKANAL);
+  EXPECT_EQ(SliderValue(P::Slider[P::SLID_TON_KAN]), P::HIGHEST_OUTPUT_CHANNEL);
   SetSliderValue(P::Slider[P::SLID_IN_KANAL], 99);
   EXPECT_EQ(SliderValue(P::Slider[P::SLID_IN_KANAL]), 16);
 }

@@ -34,9 +34,12 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageRelabelsEverything) {
     EXPECT_EQ(GadgetText(MDI::Window), title);
     EXPECT_TRUE(SettingsOpen());
   }
-  // No choice reported: nothing changes.
-  EmitEvent(CreateEvent(EVENT_GADGETACTION, P::ComboBox[P::COMB_SPRACHE], -1));
-  harness::Pump();
+  // No choice reported, or one the list does not hold: nothing changes.
+  for (int data : {-1, 3, 8, 200}) {
+    EmitEvent(CreateEvent(EVENT_GADGETACTION, P::ComboBox[P::COMB_SPRACHE], data));
+    harness::Pump();
+  }
+  EXPECT_EQ(LocalizationLanguage(), Sprachen[0]);
   EXPECT_EQ(SpracheNr, 0);
   EXPECT_EQ(Stored("Allgemein", "Sprache"), "0");
   SettingsFile("");
