@@ -9,6 +9,7 @@
 #include "app/InputFenster.h"
 #include "app/Installation.h"
 #include "app/MDI.h"
+#include "app/Parameter.h"
 #include "app/QuestionFenster.h"
 #include "app/Verbindungen.h"
 #include "lessons/LektionenAssistent.h"
@@ -75,6 +76,8 @@ void Programmstart() {
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);
   MIDI::StartUp();
+  // Before the first poll opens the input.
+  Parameter::DefaultMidiInDevice();
 }
 
 int Hauptprogramm() {
