@@ -26,6 +26,7 @@
 #include "platform/stream/Stream.h"
 #include "platform/sys/Notify.h"
 #include "platform/sys/Random.h"
+#include "reports/Geheim.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
@@ -46,6 +47,7 @@ void Programmstart() {
   BenutzerPfad = ApiClass::AppPfad();
   InstalliereDateien();
   LadeEinstellungen();
+  ErgebnisServerEinstellen();
   LadeSprache(0, "english");
   LadeSprache(1, "deutsch");
   LadeSprache(2, "czech");
@@ -74,6 +76,7 @@ void Programmstart() {
   FensterAnpassen();
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);
+  Geheim::LadeCodeServerListe(ResultServer);
   MIDI::StartUp();
 }
 
