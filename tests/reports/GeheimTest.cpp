@@ -154,6 +154,10 @@ TEST(HandCode, ATeacherDecodesEveryField) {
   }
 }
 
+TEST(HandCode, TheReadmeExample) {
+  EXPECT_EQ(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 7, 1), Text("PDDXHHUUBOBBBZ"));
+}
+
 TEST(HandCode, FirstLetterByPerformance) {
   struct Case { int perf; char letter; } cases[] = {{0, 'A'}, {99, 'J'}, {100, 'K'}, {259, 'Z'}, {260, 'Z'}, {300, 'Z'}};
   for (const auto& c : cases)
