@@ -9,6 +9,8 @@
 #include "reports/Geheim.h"
 #include "reports/HtmlText.h"
 #include "reports/Seite.h"
+#include "platform/sys/Console.h"
+#include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
 namespace {
@@ -134,8 +136,14 @@ Text VorlageFelderFuellen(const Text& line) {
 }
 
 bool ErstelleBewertung(int sprache) {
-  bool ok = SeiteAusVorlage(DatenPfad + BewertungsVorlage(sprache), BenutzerPfad + "Bewertung.html",
-                            VorlageFelderFuellen);
+  Text vorlage = DatenPfad + BewertungsVorlage(sprache);
+  // A language without its own template (Czech) shows the English page
+  // rather than none.
+  if (!ApiClass::FileExists(vorlage) && sprache != 0) {
+    Print("page template missing: " + vorlage + "; the English one is used");
+    vorlage = DatenPfad + BewertungsVorlage(0);
+  }
+  bool ok = SeiteAusVorlage(vorlage, BenutzerPfad + "Bewertung.html", VorlageFelderFuellen);
   if (Prozent > 30) {
     TMusiker::PlayAkkord(24, 28, 31, 36, 0, 750, 0);
   } else {

@@ -18,6 +18,7 @@ Text BestandenToken(int prozent);
 // The line with its four-letter fields replaced, left to right. Inserted
 // values are never read again as fields, and every value is HTML-escaped.
 Text VorlageFelderFuellen(const Text& line);
-// Writes "Bewertung.html" into the per-user folder and plays the closing
-// figure; false when the page could not be made.
+// Writes "Bewertung.html" into the per-user folder from the template of
+// the language (the English one when the language has none) and plays the
+// closing figure; false when the page could not be made.
 bool ErstelleBewertung(int sprache);

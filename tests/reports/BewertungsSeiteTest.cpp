@@ -247,13 +247,18 @@ TEST_F(Seiten, UserLanguagePageShowsThePointsAndSendsNothing) {
 }
 
 TEST_F(Seiten, NoTemplateOrNoWritablePageLeavesNoPageAndSaysSo) {
-  Vorlage("Bewertung.vorl.en", "<p>{NAME}</p>\r\n");
   std::ofstream(dir_ + "user/Bewertung.html") << "the last examination";
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(ErstelleBewertung(2)) << "no template for Czech";
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.cz"), std::string::npos);
+  EXPECT_FALSE(ErstelleBewertung(0)) << "no template at all";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.en"), std::string::npos);
   EXPECT_EQ(Seite(), "the last examination");
   EXPECT_FALSE(Schlussfigur().empty()) << "the examination still closes with its figure";
+  // Czech has no template of its own: the English page stands in.
+  Vorlage("Bewertung.vorl.en", "<p>{NAME}</p>\r\n");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ErstelleBewertung(2));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.cz"), std::string::npos);
+  EXPECT_EQ(Seite(), "<p>Treble &amp; &lt;C&gt;</p>\r\n");
   // The per-user folder is a file: the page cannot be written.
   BenutzerPfad = Text(dir_ + "user/Bewertung.html/");
   testing::internal::CaptureStderr();
