@@ -20,11 +20,20 @@
 #include "platform/sys/Clock.h"
 #include "reports/CodeDecoder.h"
 #include "reports/ErgebnisSenden.h"
+#include "reports/Geheim.h"
 #include "settings/IniClass.h"
 
 using namespace harness;
 
 namespace {
+
+// The result server the environment names at start-up, holding the lines
+// already sent.
+LoopbackServer& ListenServer() {
+  static LoopbackServer server(HttpReply(200, "CODE|05 Mar 2024|Ann|V|1|40|150|0|0|1|0\r\n<p>noise</p>\r\n"
+                                              "CODE|06 Mar 2024|Bo|B|2|50|120|1|0|2|0\r\n"));
+  return server;
+}
 
 // An earlier version installed the blank and help pages with capitals;
 // they are still in the folder when this start installs its own names.
@@ -33,6 +42,7 @@ const bool kAlteInstallation = [] {
     std::filesystem::create_directories(UserDir());
     std::ofstream(UserDir() + "Leer.html") << "<html><body>old blank page</body></html>";
     std::ofstream(UserDir() + "Anleitung.html") << "<html><body>old help</body></html>";
+    setenv("TAVRINO_RESULT_SERVER", (ListenServer().Url("") + "/").c_str(), 1);
   };
   return true;
 }();
@@ -105,6 +115,14 @@ class Evaluation : public Viewer {
 };
 
 }  // namespace
+
+TEST(StartUp, FetchesTheSentResultsFromTheServerTheEnvironmentNames) {
+  EXPECT_EQ(ResultServer, Text(ListenServer().Url("")));
+  ASSERT_FALSE(ListenServer().Requests().empty());
+  EXPECT_EQ(ListenServer().Requests()[0], "GET /code/CodeDaten.txt HTTP/1.1");
+  EXPECT_EQ(Geheim::CodeListe, (std::vector<Text>{"CODE|06 Mar 2024|Bo|B|2|50|120|1|0|2|0",
+                                                  "CODE|05 Mar 2024|Ann|V|1|40|150|0|0|1|0"}));
+}
 
 TEST_F(Viewer, InformationPageFromTheMenu) {
   std::filesystem::remove(UserDir() + "info.html");

@@ -103,12 +103,12 @@ TEST_F(Seiten, TemplateFilledToExactBytes) {
   // texts keep their tokens, which are not read again as fields.
   Vorlage("Bewertung.vorl.en",
           "\xEF\xBB\xBF<p>{NAME}</p>\r\n</head>{ERGB}\n<i>{ANZA} von {MAXI}</i> {FALS}\r\n"
-          "{XYZW} a{b {ab} {{OK}} {\r\n{ZEIT}|{MAXZ}|{BILD}|{KOMM}|{BEST}|{RTCO}|{BIAY}|{PUNK}");
+          "{XYZW} a{b {ab} {{OK}} {\r\nben\xC3\xB6tigt: {ZEIT}|{MAXZ}|{BILD}|{KOMM}|{BEST}|{RTCO}|{BIAY}|{PUNK}");
   ASSERT_TRUE(ErstelleBewertung(0));
   EXPECT_EQ(Seite(),
             "\xEF\xBB\xBF<p>Treble &amp; &lt;C&gt;</p>\r\n</head>\r\n<i>21 von 20</i> 1\r\n"
             "!PARSER-ERROR!XYZW! a{b {ab} {{OK}} {\r\n"
-            "40.0|60|SmilyLacht|{{Very good}}|{{Phrase48}}||SmilyWut|150\r\n");
+            "ben\xC3\xB6tigt: 40.0|60|SmilyLacht|{{Very good}}|{{Phrase48}}||SmilyWut|150\r\n");
   EXPECT_EQ(Prozent, 150);
   EXPECT_EQ(Schlussfigur(), (std::vector<int>{48, 60, 64, 67, 72})) << "the major chord";
 }
