@@ -28,7 +28,9 @@ int FehlerZahl(const Lektion& l) { return l.MaxFalsch - ZaehlerFalsch; }
 
 // Tenths of a second used; mouse credits can push the end past the start,
 // which counts as none used.
-int ZehntelGebraucht(const Lektion& l) { return std::max(0, l.SpielZeit * 10 - Restzehntel); }
+int ZehntelGebraucht(const Lektion& l) {
+  return static_cast<int>(std::clamp(l.SpielZeit * 10LL - Restzehntel, 0LL, 2000000000LL));
+}
 
 Text Ergebnis() {
   const Lektion& l = AktuelleLektion();
@@ -87,9 +89,10 @@ Text BewertungsVorlage(int sprache) {
 
 int Leistung(int spielZeit, int maxFalsch, int lebenUebrig, int restzehntel) {
   if (static_cast<double>(maxFalsch - lebenUebrig) >= static_cast<double>(maxFalsch)) return 10;
-  int sekunden = (spielZeit * 10 - restzehntel) / 10;
+  // In 64 bits: a hand-edited lesson may give any time.
+  long long sekunden = (spielZeit * 10LL - restzehntel) / 10;
   if (sekunden <= 0) return 0;
-  return std::max(0, spielZeit * 100 / sekunden);
+  return static_cast<int>(std::clamp(spielZeit * 100LL / sekunden, 0LL, 1000000LL));
 }
 
 Text NotenToken(int prozent) {

@@ -147,6 +147,7 @@ TEST_F(Seiten, PerformanceNeverDividesByZeroOrGoesBelowZero) {
       {0, 3, 2, 0, 0, "a lesson without time"},
       {-5, 3, 2, -100, 0, "a hand-edited negative time"},
       {60, 0, 0, 200, 10, "a lesson without lives"},
+      {2000000000, 3, 2, 0, 100, "a hand-edited huge time"},
   };
   for (const auto& c : cases) EXPECT_EQ(Leistung(c.spielZeit, c.maxFalsch, c.leben, c.restzehntel), c.prozent) << c.what;
   struct Zeit { int restzehntel; const char* shown; } zeiten[] = {{-10, "61.0"}, {200, "40.0"}, {595, "0.5"}, {640, "0.0"}};
