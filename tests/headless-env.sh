@@ -8,6 +8,10 @@ export JACK_NO_AUDIO_RESERVATION=1
 # A server name of its own per run, so that two runs on one machine never
 # share or stop each other's server.
 export JACK_DEFAULT_SERVER=tavrino-test-$$-$RANDOM
+# Results go to a port where nothing listens, so that an examination's end
+# never waits on the network; tests that check the exchange start their own
+# server on 127.0.0.1.
+export TAVRINO_RESULT_SERVER=${TAVRINO_RESULT_SERVER:-http://127.0.0.1:1}
 if [ "$(id -u)" = 0 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
 fi

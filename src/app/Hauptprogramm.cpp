@@ -27,6 +27,7 @@
 #include "platform/stream/Stream.h"
 #include "platform/sys/Notify.h"
 #include "platform/sys/Random.h"
+#include "reports/Geheim.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
@@ -47,6 +48,7 @@ void Programmstart() {
   BenutzerPfad = ApiClass::AppPfad();
   InstalliereDateien();
   LadeEinstellungen();
+  ErgebnisServerEinstellen();
   LadeSprache(0, "english");
   LadeSprache(1, "deutsch");
   LadeSprache(2, "czech");
@@ -75,6 +77,7 @@ void Programmstart() {
   FensterAnpassen();
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);
+  Geheim::LadeCodeServerListe(ResultServer);
   MIDI::StartUp();
   // Before the first poll opens the input.
   Parameter::DefaultMidiInDevice();
