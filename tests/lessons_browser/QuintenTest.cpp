@@ -1,5 +1,7 @@
 // The key chooser: where the keys of the circle of fifths are hit, and
 // which lessons ask for a key.
+#include <QImage>
+
 #include <cmath>
 
 #include "AppHarness.h"
@@ -8,6 +10,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "lessons/LektionenBrowser.h"
+#include "platform/stream/Stream.h"
 #include "settings/IniClass.h"
 
 using namespace harness;
@@ -94,5 +97,46 @@ TEST_F(KeyQuestion, OnlyAnExactQuestionMarkOpensTheChooser) {
       Pump();
     }
     EXPECT_TRUE(Enabled(LektionenBrowser::Window));
+  }
+}
+
+TEST(KeyChooser, ThePictureDrawsEachKeyWhereItIsHit) {
+  auto bytes = LoadBytes(DatenPfad + "Quinte.png");
+  ASSERT_TRUE(bytes);
+  QImage picture;
+  ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size())));
+  ASSERT_EQ(picture.size(), QSize(485, 381));
+  // The picture sits one pixel right of the panel's origin. Each key's
+  // oval reaches about 40 pixels to either side of its centre: the
+  // darkest pixel of its outline on the left and on the right lie evenly
+  // around the centre of the hit box.
+  auto darkest = [&](int from, int to, int y) {
+    int best = from;
+    for (int x = from; x <= to; ++x)
+      if (qGray(picture.pixel(x, y)) < qGray(picture.pixel(best, y))) best = x;
+    return best;
+  };
+  for (const Taste& t : kTasten) {
+    const int y = t.y == 12 ? 16 : t.y;  // the C oval is flattened against the top edge
+    const int centre = t.x - 1;
+    const int left = darkest(centre - 46, centre - 34, y);
+    const int right = darkest(centre + 34, centre + 46, y);
+    EXPECT_LT(qGray(picture.pixel(left, y)), 170) << t.name;
+    EXPECT_LT(qGray(picture.pixel(right, y)), 170) << t.name;
+    EXPECT_LE(std::abs(left + right - 2 * centre), 1) << t.name << ": outline at " << left << " and " << right;
+  }
+  // Up and down in the same way, for the keys away from the top edge.
+  auto darkestY = [&](int x, int from, int to) {
+    int best = from;
+    for (int y = from; y <= to; ++y)
+      if (qGray(picture.pixel(x, y)) < qGray(picture.pixel(x, best))) best = y;
+    return best;
+  };
+  for (const Taste& t : kTasten) {
+    if (t.y < 40) continue;
+    const int x = t.x - 1 + 30;  // beside the name and the signs
+    const int top = darkestY(x, t.y - 26, t.y - 10);
+    const int bottom = darkestY(x, t.y + 10, std::min(380, t.y + 26));
+    EXPECT_LE(std::abs(top + bottom - 2 * t.y), 1) << t.name << ": outline at " << top << " and " << bottom;
   }
 }
