@@ -99,6 +99,7 @@ bool LektionenBrowser::InstalliereSektion(const Text& section) {
     return false;
   }
   IniClass::UpdateIniFile(LessonsFile());
+  BuchInstalliert = true;
   return true;
 }
 
@@ -123,9 +124,10 @@ void LektionenBrowser::ShowBooks() {
 void LektionenBrowser::Show() {
   Text buch = IniClass::Lesen("", "Allgemein", "Buch");
   // A stored value that names no book (hand-edited, or left by an old
-  // version) is no book: the learner chooses one first.
+  // version), or a book whose lessons could not be put back, is no book:
+  // the learner chooses one first.
   Text name = buch.Empty() ? Text() : IniClass::Lesen(BuchIni(), buch, "Name");
-  if (name.Empty()) {
+  if (name.Empty() || !BuchInstalliert) {
     ShowBooks();
     return;
   }

@@ -79,4 +79,8 @@ class LektionenBrowser {
   static void SystemWahlFuer(int lektion);
   static void Vorschau(int nr);
   static int ListenIndex(int nr);
+
+  // Whether the lessons file holds the stored book's lessons: not when
+  // they could not be put back at start-up.
+  static inline bool BuchInstalliert = false;
 };
