@@ -9,6 +9,7 @@
 #include "lessons/LektionenBrowserListe.h"
 #include "platform/html/Html.h"
 #include "platform/locale/Locale.h"
+#include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Notify.h"
 #include "reports/LektionHtml.h"

@@ -1,5 +1,7 @@
 // The lesson browser as a learner meets it: from the menu through a book
 // and a lesson, with and without the key chooser, to a run.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 
@@ -110,6 +112,14 @@ TEST_F(BrowserFlow, TheOwnBookIsOfferedWithItsFileAndReinstalledAfterASave) {
   EXPECT_EQ(SelectedGadgetItem(LB::ListBox), 0);
   EXPECT_EQ(LB::LastBookAuswahl, 1);
   EXPECT_FALSE(LB::InstalliereBuch(99));
+
+  // A pipe under the file's name is no lesson file either, and nothing
+  // waits on it.
+  ASSERT_EQ(mkfifo((UserDir() + "MyLesson.ini").c_str(), 0644), 0);
+  Menu(MDI::MENU_CHANGE);
+  EXPECT_EQ(CountGadgetItems(LB::ListBox), 3);
+  EXPECT_FALSE(LB::InstalliereBuch(99));
+  std::filesystem::remove(UserDir() + "MyLesson.ini");
 }
 
 TEST_F(BrowserFlow, AFailedCopyKeepsTheOldBookAndTellsTheLearner) {
