@@ -314,3 +314,19 @@ TEST_F(BrowserFlow, TheChoosersCloseBoxReturnsToTheBrowserWithNothingLoaded) {
   EXPECT_EQ(Lektion::AktLektion, before);
   EXPECT_EQ(Methode, 0);
 }
+
+TEST_F(BrowserFlow, ALessonChosenDuringTheExaminationCountdownStartsInPractice) {
+  ASSERT_TRUE(BuchWaehlen(1));
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LB::Window));
+  Pump();
+  Menu(MDI::MENU_FLOATING);
+  Menu(MDI::MENU_COMPETITION);
+  ASSERT_EQ(Arbeitsschritt, 0);
+  Menu(MDI::MENU_OPEN);
+  ASSERT_TRUE(WaehleEintrag(2));
+  Klicke(LB::Button[LB::BUT_OK]);
+  EXPECT_EQ(Arbeitsschritt, 2);
+  EXPECT_EQ(Methode, 2);
+  EXPECT_EQ(Countdown, CountdownPhase::None);
+  EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_PRACTICE]));
+}
