@@ -78,15 +78,19 @@ std::string FollowLinks(std::string path) {
   return path;
 }
 
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // A save writes "<target>.tmp<process id>"; one whose process no longer
 // runs was left by a program killed mid-save.
 std::string TempName(const std::string& target, pid_t pid) { return target + ".tmp" + std::to_string(pid); }
 
 void RemoveStaleTemps(const std::string& target) {
   size_t slash = target.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
   std::string prefix = target.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
-  DIR* d = opendir(dir.c_str());
+  DIR* d = opendir(FolderOf(target).c_str());
   if (!d) return;
   while (dirent* e = readdir(d)) {
     std::string name = e->d_name;
@@ -114,9 +118,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 // After a rename the folder's entry is flushed too, so that the new file
 // is the one found after a power cut.
 void SyncFolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
