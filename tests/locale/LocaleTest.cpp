@@ -126,6 +126,13 @@ TEST_F(LocaleTest, DeepAndDoublingTokensStayAsTheyAre) {
   for (int i = 1; i <= 4; ++i) file += "s" + std::to_string(i) + "=<{{s" + std::to_string(i + 1) + "}}>\n";
   file += "s5=end\n";
   file += "Prompt=Name: {{t1}}\n";
+  // Each level names the next one ten times, and the last is empty.
+  for (int i = 1; i <= 10; ++i) {
+    file += "f" + std::to_string(i) + "=";
+    for (int k = 0; k < 10; ++k) file += "{{f" + std::to_string(i + 1) + "}}";
+    file += "\n";
+  }
+  file += "f11=\n";
   Language user = LoadLanguage(Write("english.ini", file));
   ASSERT_TRUE(user);
   SetLocalizationLanguage(user);
@@ -143,6 +150,8 @@ TEST_F(LocaleTest, DeepAndDoublingTokensStayAsTheyAre) {
       {"{{t17}}", fits},                             // 2^10 copies of "ab" fit
       {"{{s1}}", "<<<<end>>>>"},                     // a short chain resolves whole
       {"{{t27}} {{t1}} {{s5}}", "ab {{t1}} end"},     // the rest of the text goes on
+      {"<{{f1}}>", "<{{f1}}>"},                      // 10^10 empty expansions
+      {"<{{f7}}>", "<>"},                            // 10^4 fit
   };
   for (const auto& c : cases) EXPECT_EQ(LocalizeString(c.in).Utf8(), c.out) << c.in;
 }

@@ -16,10 +16,12 @@ int g_nextListener = 1;
 std::set<Text> g_reported;
 
 // A language file may be edited by hand: tokens nested deeper than any
-// real text needs, or texts that grow by doubling at each level, would
-// otherwise exhaust the stack or the memory. Such a token stays as it is.
+// real text needs, texts that grow by doubling at each level, or tokens
+// fanning out into thousands of empty ones would otherwise exhaust the
+// stack, the memory or the time. Such a token stays as it is.
 constexpr size_t kMaxDepth = 16;
 constexpr size_t kMaxLength = 65536;
+constexpr size_t kMaxExpansions = 65536;
 
 void ReportOnce(const Text& key, const char* why) {
   if (!g_reported.insert(key).second) return;
@@ -40,13 +42,14 @@ struct Frame {
 // Resolves the tokens of text with an explicit stack instead of recursion.
 // A token that refers back to one being expanded stays where it would
 // repeat; a token nested too deep stays as it is; a token whose expansion
-// would make the text too long stays as it is (the outermost one, so that
-// no half-expanded text is shown).
+// would make the text too long, or take too many expansions, stays as it
+// is (the outermost one, so that no half-expanded text is shown).
 Text Resolve(const Text& text) {
   const auto& texts = g_language->texts;
   std::u16string out;
   std::vector<Frame> stack;
   stack.push_back(Frame{&text.Units(), 0, Text(), std::u16string(), 0});
+  size_t expansions = 0;  // within the current outermost token
   while (!stack.empty()) {
     Frame& f = stack.back();
     const std::u16string& s = *f.text;
@@ -69,12 +72,14 @@ Text Resolve(const Text& text) {
         ReportOnce(key, "is nested too deep");
         out += token;
       } else {
+        if (stack.size() == 1) expansions = 0;
+        ++expansions;
         stack.push_back(Frame{&found->second.Units(), 0, key, std::move(token), out.size()});
       }
     }
-    if (out.size() > kMaxLength && stack.size() > 1) {
+    if ((out.size() > kMaxLength || expansions > kMaxExpansions) && stack.size() > 1) {
       Frame outer = std::move(stack[1]);
-      ReportOnce(outer.key, "grows too long");
+      ReportOnce(outer.key, out.size() > kMaxLength ? "grows too long" : "expands too often");
       out.resize(outer.outStart);
       out += outer.token;
       stack.resize(1);
