@@ -160,9 +160,16 @@ TEST(Images, PianoKeysLieWhereThePianoHitsThem) {
     // on F keyboards; both start 17 units into the first white key.
     EXPECT_LT(at(21 * 0 + 17 + 7, 100), 90) << octaves;
     EXPECT_GT(at(21 * 0 + 13, 100), 200) << octaves;
-    // No black key between E and F (C keyboards: white keys 2 and 3).
-    if (octaves % 2 == 0) EXPECT_GT(at(21 * 3 + 4 + 1, 100), 200) << octaves;
-    else EXPECT_GT(at(21 * 7 + 4 + 1, 100), 200) << octaves;  // H to C on F keyboards
+    // A black key between every two white keys but E-F and H-C: groups of
+    // two and three, from C on even keyboards and from F on odd ones.
+    const char* const fromC = "BBWBBBW";
+    const char* const fromF = "BBBWBBW";
+    for (int n = 0; n + 1 < whites; ++n) {
+      const bool black = (octaves % 2 == 0 ? fromC : fromF)[n % 7] == 'B';
+      const int boundary = at(21 * (n + 1) + 4 + 1, 100);
+      if (black) EXPECT_LT(boundary, 90) << octaves << " octaves, after white key " << n;
+      else EXPECT_GT(boundary, 200) << octaves << " octaves, after white key " << n;
+    }
     // The zoom button is lighter than the panel around it.
     EXPECT_GT(at(-50, 165), at(-50, 140) + 60) << octaves;
   }

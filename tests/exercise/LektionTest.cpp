@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "exercise/Uebung.h"
+
 using LektionTest = ExerciseTest;
 
 namespace {
@@ -268,4 +270,45 @@ TEST_F(LektionTest, LettersOfTheLessonForGuessWords) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(MakeLesson(c.notes)->AlleBuchstaben(), Text(c.letters)) << c.notes;
+}
+
+// A hand-edited lesson's numbers are held to what a run can use; every
+// value the shipped lessons and the lesson assistant write stays.
+TEST_F(LektionTest, NumbersAreHeldToUsableRanges) {
+  struct Case { const char* key; const char* stored; int Lektion::*field; int want; } cases[] = {
+      {"Intervall", "4", &Lektion::MaxIntervall, 4},        {"Intervall", "7", &Lektion::MaxIntervall, 7},
+      {"Intervall", "11", &Lektion::MaxIntervall, 11},      {"Intervall", "14", &Lektion::MaxIntervall, 14},
+      {"Intervall", "22", &Lektion::MaxIntervall, 22},      {"Intervall", "999", &Lektion::MaxIntervall, 999},
+      {"Intervall", "2147483647", &Lektion::MaxIntervall, 999},
+      {"Intervall", "-3", &Lektion::MaxIntervall, 0},
+      {"SpielZeit", "60", &Lektion::SpielZeit, 60},         {"SpielZeit", "90", &Lektion::SpielZeit, 90},
+      {"SpielZeit", "3000000", &Lektion::SpielZeit, 999},   {"SpielZeit", "-60", &Lektion::SpielZeit, 0},
+      {"MaxRichtig", "40", &Lektion::MaxRichtig, 40},       {"MaxRichtig", "100000", &Lektion::MaxRichtig, 99},
+      {"MaxFalsch", "8", &Lektion::MaxFalsch, 8},           {"MaxFalsch", "-1", &Lektion::MaxFalsch, 0},
+      {"Level", "1,2,3,4,5", &Lektion::Level, 1},           {"Level", "5", &Lektion::Level, 5},
+      {"Level", "9", &Lektion::Level, 5},
+  };
+  for (const auto& c : cases) {
+    IniClass::UpdateIniFile(BenutzerPfad + "Lektionen.ini");
+    WriteLessons(std::string("[Lesen 1]\nNoten=22|25|28\n") + c.key + "=" + c.stored + "\n");
+    LadeLektion(1, 0);
+    EXPECT_EQ((*Lektion::AktLektion).*(c.field), c.want) << c.key << "=" << c.stored;
+  }
+}
+
+// The largest "any jump" value a file can hold still lets a practice run
+// jump an octave, however long it has run; and an examination of the
+// longest time ends at its end, not at once.
+TEST_F(LektionTest, HugeLessonNumbersKeepTheRunWorking) {
+  WriteLessons("[Lesen 1]\nNoten=22|25|28|43\nIntervall=2147483647\nSpielZeit=3000000\nMaxRichtig=5\nMaxFalsch=5\n");
+  LadeLektion(1, 0);
+  Arbeitsschritt = 2;
+  Lektion::History = {0, 0, 22};
+  Zeitbasis = 0;
+  now_ = 600000;
+  EXPECT_EQ(Lektion::ZufallErlaubt(43, 0), 1) << "an octave above the last note";
+  Methode = 1;
+  Arbeitsschritt = 3;
+  StarteUebung();
+  EXPECT_GT(Elapsed(Zeitbasis, now_), 998000) << "the examination ends after the lesson's time";
 }
