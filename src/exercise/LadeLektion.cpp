@@ -42,6 +42,12 @@ void LadeLektion(int n, int system) {
   lesson->Tonart = tonart.ToInt();
   lesson->NotenFeldAusString(noten, system);
   lesson->System = system != 0 ? system : read("System").ToInt();
+  // Only 1, 2 and 3 name staves; any other value (a hand-edited file)
+  // would draw notes without staff lines or clef.
+  if (lesson->System < 1 || lesson->System > 3) {
+    Print("Lesson clef system " + Text::FromInt(lesson->System) + " is none of 1, 2, 3; the treble staff is used");
+    lesson->System = 1;
+  }
   lesson->MaxIntervall = read("Intervall").ToInt();
   lesson->AlsZweiHand = read("ZweiHand").ToInt();
   // Two-hand bars are written only by scrolling notes. With no method

@@ -74,6 +74,10 @@ class NotenFenster {
 
   // Drawing on the current canvas.
   void Draw();
+  // Guess words: distance of the letter boxes of a word of `letters`
+  // parts, 80 units or less so that the last box fits the window and the
+  // canvas; noteAreaX is where the note area begins on the canvas.
+  float WortAbstand(int letters, int noteAreaX) const;
   void VorzeichenMalen();
   void DrawVorzeichen(int count, int kind);
   void DrawVorzeichenInSystem(int index, int steps, int kind);

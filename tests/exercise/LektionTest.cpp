@@ -38,7 +38,7 @@ TEST_F(LektionTest, MissingLessonIsEmpty) {
   LadeLektion(7, 0);
   const Lektion& l = *Lektion::AktLektion;
   EXPECT_EQ(l.Anzahl, 0);
-  EXPECT_EQ(l.System, 0);
+  EXPECT_EQ(l.System, 1) << "no clef system named: the treble staff";
   EXPECT_EQ(l.Name, Text(""));
   EXPECT_EQ(l.MinimumMidi, 999);
   EXPECT_EQ(l.MaximumMidi, 0);
@@ -158,7 +158,7 @@ TEST_F(LektionTest, ImposedSystemWinsOverTheFile) {
   EXPECT_EQ(Lektion::AktLektion->System, 2);
   EXPECT_EQ(Codes(*Lektion::AktLektion), (std::vector<int>{122, 125}));
   LadeLektion(2, 0);
-  EXPECT_EQ(Lektion::AktLektion->System, 0);
+  EXPECT_EQ(Lektion::AktLektion->System, 1) << "\"?\" with none imposed: the treble staff";
 }
 
 TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {

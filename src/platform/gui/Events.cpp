@@ -34,6 +34,8 @@ int TakeNext() {
 }  // namespace
 
 void QueueEvent(const Event& event) {
+  // Events keep their order: a key release held back goes first.
+  FlushHeldKeyRelease();
   if (!g_queue.empty() && Mergeable(event) && g_queue.back().id == event.id && g_queue.back().source == event.source) {
     g_queue.back() = event;
     return;
@@ -58,10 +60,17 @@ void PostGadgetEvent(int id, const Gadget& source, int data, const Text& extra) 
   QueueEvent(e);
 }
 
+// A key release held back by the key layer is let go once Qt's pending
+// events are handled: a press that would make it half of a repeat comes
+// in the same batch.
 int WaitEvent() {
   EnsureGuiApplication();
   DeleteFreed();
-  while (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  FlushHeldKeyRelease();
+  while (g_queue.empty()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    FlushHeldKeyRelease();
+  }
   return TakeNext();
 }
 
@@ -69,6 +78,7 @@ int PollEvent() {
   EnsureGuiApplication();
   DeleteFreed();
   if (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  FlushHeldKeyRelease();
   if (g_queue.empty()) {
     g_current = Event();
     return 0;
