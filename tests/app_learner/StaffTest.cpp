@@ -77,6 +77,7 @@ TEST_F(Notenzeile, ALongGuessWordHasEveryLetterBoxInTheWindow) {
     SetGadgetShape(MDI::Window, 50, 50, width, 668);
     FensterAnpassen();
     for (int n = 1; n <= 14; ++n) {
+      wanted = 0;
       LadeLektion(n, 0);
       Menu(MDI::MENU_WORDS);
       for (wanted = 0; wanted < static_cast<int>(Worte::LektionsListe.size()); ++wanted) {
@@ -94,6 +95,8 @@ TEST_F(Notenzeile, ALongGuessWordHasEveryLetterBoxInTheWindow) {
         if (parts == 13 && width == 1120) Screenshot("learner-guess-word-of-13-letters");
         ++checked;
       }
+      wanted = 0;
+      Menu(MDI::MENU_PAUSE);
     }
   }
   SetGadgetShape(MDI::Window, 50, 50, 1120, 668);
