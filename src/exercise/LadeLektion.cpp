@@ -1,6 +1,7 @@
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "exercise/SichtbareNoten.h"
 #include "exercise/Transposer.h"
 #include "exercise/Uebung.h"
 #include "platform/sys/Console.h"
@@ -48,6 +49,7 @@ void LadeLektion(int n, int system) {
     Print("Lesson clef system " + Text::FromInt(lesson->System) + " is none of 1, 2, 3; the treble staff is used");
     lesson->System = 1;
   }
+  NurSichtbareNoten(*lesson);
   lesson->MaxIntervall = read("Intervall").ToInt();
   lesson->AlsZweiHand = read("ZweiHand").ToInt();
   // Two-hand bars are written only by scrolling notes. With no method

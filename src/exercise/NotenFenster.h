@@ -56,6 +56,10 @@ class NotenFenster {
   static std::shared_ptr<NotenFenster> CreateIt(int x, int y, int width, int notenBreit, float scale,
                                                 int systems, int key);
   void ChangeWindow(int x, int y, int width, int systems, int key);
+  // Where the top staff lies in a window of the clef systems and the
+  // window's height, in staff units (the guess words' room below aside);
+  // other systems leave notenY as it is.
+  static void Lage(int systems, int& notenY, int& hoehe);
   void ResetAll();
   void ResetSchreibX();
   void ResetVersetzungen();

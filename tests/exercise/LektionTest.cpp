@@ -168,10 +168,11 @@ TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {
 }
 
 TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
-  // 137 codes (the longest shipped list) opened on both staves: 274 codes.
+  // 137 codes (the longest shipped list) opened on both staves: 274 codes,
+  // all of them in the part of the staves the grand staff shows.
   std::string notes;
   std::vector<int> codes;
-  for (int c = 1; codes.size() < 137; c = c % 90 + 1) {
+  for (int c = 22; codes.size() < 137; c = c < 70 ? c + 1 : 22) {
     codes.push_back(c);
     notes += std::to_string(c) + "|";
   }
@@ -179,8 +180,8 @@ TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
   LadeLektion(1, 3);
   const Lektion& l = *Lektion::AktLektion;
   ASSERT_EQ(l.Anzahl, 274);
-  EXPECT_EQ(l.Chroma[0], 1);
-  EXPECT_EQ(l.Chroma[137], 101);
+  EXPECT_EQ(l.Chroma[0], 22);
+  EXPECT_EQ(l.Chroma[137], 122);
   EXPECT_EQ(l.Chroma[273], codes.back() + 100);
   EXPECT_EQ(l.Chroma[274], 0);
   EXPECT_EQ(Lektion::ZufallAnzahl(), 3 * 274);
