@@ -1,6 +1,7 @@
 // What a learner's MIDI keyboard and sound module meet over the system's
 // MIDI service (the JACK server of tests/run-all.sh): controller floods,
-// a keyboard unplugged and plugged in again, and the countdown's beeps.
+// a keyboard unplugged and plugged in again, system-exclusive messages
+// left open, and the countdown's beeps.
 #include <chrono>
 #include <thread>
 
@@ -126,6 +127,45 @@ TEST_F(KeyboardTraffic, AKeyboardPluggedInAgainIsHeardAgain) {
   now += MIDI::EINGANG_PRUEFEN_MS;
   EXPECT_EQ(play(*keyboard, 62), 62) << "the keyboard is heard again";
   EXPECT_TRUE(NotifiedTexts().empty()) << "no box for a keyboard that comes and goes";
+}
+
+TEST_F(KeyboardTraffic, AnOpenSystemExclusiveEndsAtTheNextStatusByte) {
+  auto keyboard = Keyboard(Own("Sysex"));
+  ASSERT_TRUE(keyboard);
+  MIDI::StartUp();
+  const Text name = Find(MIDI::ListInDevices, Own("Sysex") + ":");
+  ASSERT_FALSE(name.Empty()) << kServerHint;
+  Setting("MidiInDevice", name);
+  MIDI::ReceiveNote();
+  ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
+  struct Case {
+    const char* what;
+    std::vector<Bytes> sent;
+    std::vector<std::pair<int, int>> notes;
+  } cases[] = {
+      {"a system-exclusive message that never ends",
+       {{0xF0, 0x43, 0x10, 0x4C}, {0x90, 60, 100}, {0x80, 60, 0}, {0x90, 62, 90}},
+       {{60, 100}, {62, 90}}},
+      {"one ended by F7 between notes",
+       {{0x90, 64, 80}, {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}, {0x90, 65, 81}},
+       {{64, 80}, {65, 81}}},
+      {"a note in the same event right after the open message",
+       {{0xF0, 0x41, 0x10, 0x90, 67, 70}, {0x90, 69, 71}},
+       {{67, 70}, {69, 71}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<int, int>> got;
+    for (int attempt = 0; attempt < 5 && got != c.notes; ++attempt) {
+      got.clear();
+      for (Bytes m : c.sent) keyboard->sendMessage(&m);
+      for (int i = 0; i < 150 && got.size() < c.notes.size(); ++i) {
+        std::this_thread::sleep_for(2ms);
+        for (const auto& n : Noten(1)) got.push_back(n);
+      }
+    }
+    EXPECT_EQ(got, c.notes);
+  }
 }
 
 TEST_F(KeyboardTraffic, CountdownBeepsLastTheirLengthOnAMidiOutput) {
