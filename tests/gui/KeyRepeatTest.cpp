@@ -69,6 +69,46 @@ TEST_F(KeyRepeatTest, EveryFormOfHeldKeyGivesOneKeyDown) {
   }
 }
 
+TEST_F(KeyRepeatTest, APairSplitAcrossTwoReadsIsStillARepeat) {
+  // The X server sends both halves at once, but Qt may read the press from
+  // the connection a moment after it has handled the release, with a tick
+  // of the program in between.
+  Gadget w = Window();
+  Gadget canvas = CreateCanvas(0, 0, 100, 100, w);
+  Drain();
+  QWidget* c = GadgetWidget(canvas);
+  auto send = [&](QEvent::Type type, unsigned long time) {
+    QKeyEvent e(type, Qt::Key_D, Qt::NoModifier, "d");
+    e.setTimestamp(time);
+    QApplication::sendEvent(c, &e);
+  };
+  std::vector<int> ids;
+  auto take = [&] {
+    while (PollEvent() != 0)
+      if (EventID() == EVENT_KEYDOWN || EventID() == EVENT_KEYUP || EventID() == EVENT_KEYREPEAT) ids.push_back(EventID());
+  };
+  const std::vector<int> want{EVENT_KEYDOWN, EVENT_KEYREPEAT, EVENT_KEYREPEAT, EVENT_KEYREPEAT, EVENT_KEYUP};
+  // The press must come within a few milliseconds; a machine too busy to
+  // run the next line in time gets another go.
+  for (int attempt = 0; attempt < 3 && ids != want; ++attempt) {
+    ids.clear();
+    const unsigned long t0 = 10000 * (attempt + 1);
+    send(QEvent::KeyPress, t0);
+    take();
+    for (unsigned long t : {t0 + 500, t0 + 533, t0 + 566}) {
+      send(QEvent::KeyRelease, t);
+      EmitEvent(CreateEvent(EVENT_TIMERTICK, nullptr));
+      take();
+      send(QEvent::KeyPress, t);
+      take();
+    }
+    send(QEvent::KeyRelease, t0 + 700);
+    for (const Event& e : Drain())
+      if (e.id == EVENT_KEYUP) ids.push_back(e.id);
+  }
+  EXPECT_EQ(ids, want);
+}
+
 TEST_F(KeyRepeatTest, AReleaseWithoutPartnerArrivesOnItsOwn) {
   // The release is held back only while a press could still pair with it:
   // draining the queue lets it go, so the held arrow key ends at once.

@@ -34,8 +34,9 @@ int TakeNext() {
 }  // namespace
 
 void QueueEvent(const Event& event) {
-  // Events keep their order: a key release held back goes first.
-  FlushHeldKeyRelease();
+  // Input keeps its order: a key release held back goes before any other
+  // input. Ticks and paints may pass it while it waits for its partner.
+  if (event.id != EVENT_TIMERTICK && event.id != EVENT_GADGETPAINT) FlushHeldKeyRelease(true);
   if (!g_queue.empty() && Mergeable(event) && g_queue.back().id == event.id && g_queue.back().source == event.source) {
     g_queue.back() = event;
     return;
@@ -60,14 +61,19 @@ void PostGadgetEvent(int id, const Gadget& source, int data, const Text& extra) 
   QueueEvent(e);
 }
 
-// A key release held back by the key layer is let go once Qt's pending
-// events are handled: a press that would make it half of a repeat comes
-// in the same batch.
+// A key release held back by the key layer is let go once its partner
+// press (which would make both a repeat) can no longer come.
 int WaitEvent() {
   EnsureGuiApplication();
   DeleteFreed();
   FlushHeldKeyRelease();
   while (g_queue.empty()) {
+    // A held key release must not wait for the next event of Qt.
+    QTimer wake;
+    if (int ms = HeldKeyReleaseWait(); ms >= 0) {
+      wake.setSingleShot(true);
+      wake.start(ms + 1);
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     FlushHeldKeyRelease();
   }

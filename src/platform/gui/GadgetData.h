@@ -165,11 +165,13 @@ bool FilterKeyPress(GadgetData* gadget, int vk, const QString& text, int mods);
 int SortKeyPress(const QKeyEvent* event);
 // A key release of the canvas: its key-up event is held back until no
 // press of the same key with the same time stamp can follow (that press
-// would make both a repeat), then queued.
+// would make both a repeat), then queued; other input lets it go at once.
 void HoldKeyRelease(const Event& keyUp, const QKeyEvent* event);
-// Queues a held-back key-up; the queue calls it once Qt's pending events
-// are handled.
-void FlushHeldKeyRelease();
+// Queues a held-back key-up: at once (now) when other input comes, else
+// once its partner can no longer come.
+void FlushHeldKeyRelease(bool now = false);
+// Milliseconds until a held-back key-up is let go; -1 when none is held.
+int HeldKeyReleaseWait();
 
 // Layout of a group's children after its client area changed size.
 void ApplyLayouts(GadgetData* group);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/gui/GadgetData.h"
@@ -85,11 +86,16 @@ void SetGadgetFilter(const Gadget& gadget, GadgetFilter filter, void* context) {
 // the same key with the same time stamp follows it.
 namespace {
 
+// How long a release waits for its partner: the X server sends both at
+// once, but the press may be read from the connection a little later.
+constexpr auto kPartnerWait = std::chrono::milliseconds(25);
+
 struct HeldRelease {
   Event event;
   int key = 0;
   unsigned long time = 0;
   bool waiting = false;
+  std::chrono::steady_clock::time_point until;
 };
 
 HeldRelease g_heldRelease;
@@ -138,7 +144,7 @@ int SortKeyPress(const QKeyEvent* e) {
     if (!IsDown(key)) g_keysDown.push_back(key);
     return EVENT_KEYREPEAT;
   }
-  FlushHeldKeyRelease();
+  FlushHeldKeyRelease(true);
   if (e->isAutoRepeat() || IsDown(key)) return EVENT_KEYREPEAT;
   g_keysDown.push_back(key);
   return EVENT_KEYDOWN;
@@ -147,12 +153,19 @@ int SortKeyPress(const QKeyEvent* e) {
 void HoldKeyRelease(const Event& keyUp, const QKeyEvent* e) {
   WatchKeys();
   if (e->isAutoRepeat()) return;  // Qt has seen the press that follows
-  FlushHeldKeyRelease();
-  g_heldRelease = {keyUp, KeyIdentity(e), e->timestamp(), true};
+  FlushHeldKeyRelease(true);
+  g_heldRelease = {keyUp, KeyIdentity(e), e->timestamp(), true, std::chrono::steady_clock::now() + kPartnerWait};
 }
 
-void FlushHeldKeyRelease() {
+int HeldKeyReleaseWait() {
+  if (!g_heldRelease.waiting) return -1;
+  const auto left = g_heldRelease.until - std::chrono::steady_clock::now();
+  return std::max(0, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+}
+
+void FlushHeldKeyRelease(bool now) {
   if (!g_heldRelease.waiting) return;
+  if (!now && std::chrono::steady_clock::now() < g_heldRelease.until) return;
   g_heldRelease.waiting = false;
   QueueEvent(g_heldRelease.event);
 }
