@@ -419,7 +419,9 @@ TEST_F(Flows, EveryLessonAnsweredByEverySource) {
 // Copies the lessons of a book of the source tree into the player's lesson
 // file as lessons first, first + 1, ...; returns how many.
 int KopiereBuch(const char* name, int first) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../data" / name);
+  // The source folder as the test runner names it: a compiler cache may
+  // make __FILE__ relative to a folder the test does not run in.
+  std::ifstream in(std::filesystem::path(std::getenv("TV_SOURCE_DIR")) / "data" / name);
   std::string line;
   int n = first - 1;
   std::vector<std::pair<std::string, std::string>> keys;
