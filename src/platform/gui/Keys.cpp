@@ -154,6 +154,10 @@ void HoldKeyRelease(const Event& keyUp, const QKeyEvent* e) {
   WatchKeys();
   if (e->isAutoRepeat()) return;  // Qt has seen the press that follows
   FlushHeldKeyRelease(true);
+  if (e->timestamp() == 0) {  // made by the program: nothing pairs with it
+    QueueEvent(keyUp);
+    return;
+  }
   g_heldRelease = {keyUp, KeyIdentity(e), e->timestamp(), true, std::chrono::steady_clock::now() + kPartnerWait};
 }
 
