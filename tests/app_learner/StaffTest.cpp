@@ -119,3 +119,30 @@ TEST_F(Notenzeile, AClefSystemOtherThanOneTwoOrThreeIsTheTrebleStaff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Notenzeile, TheHighestAndLowestNotesAStaffKeepsAreInView) {
+  // The ends of what each clef system keeps, as the scrolling staff shows
+  // them side by side.
+  struct Case {
+    const char* name;
+    const char* notes;
+    const char* system;
+  } cases[] = {
+      {"treble", "80|0", "1"},
+      {"bass", "186|106", "2"},
+      {"grand", "74|109", "3"},
+  };
+  for (const Case& c : cases) {
+    SchreibeLektion(94, {{"Name", c.name}, {"Noten", c.notes}, {"Tonart", "0"}, {"System", c.system}});
+    LadeLektion(94, 0);
+    ASSERT_EQ(Lektion::AktLektion->Anzahl, 2) << c.name << ": both ends are kept";
+    Menu(MDI::MENU_FLOATING);
+    Ticks(120);
+    Screenshot(std::string("learner-ends-of-the-") + c.name + "-staff");
+    Menu(MDI::MENU_PAUSE);
+  }
+}
+
+}  // namespace
