@@ -1,6 +1,7 @@
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "exercise/SichtbareNoten.h"
 #include "exercise/Transposer.h"
 #include "exercise/Uebung.h"
 #include "platform/sys/Console.h"
@@ -57,6 +58,13 @@ void LadeLektion(int n, int system) {
   lesson->Tonart = tonart.ToInt();
   lesson->NotenFeldAusString(noten, system);
   lesson->System = system != 0 ? system : read("System").ToInt();
+  // Only 1, 2 and 3 name staves; any other value (a hand-edited file)
+  // would draw notes without staff lines or clef.
+  if (lesson->System < 1 || lesson->System > 3) {
+    Print("Lesson clef system " + Text::FromInt(lesson->System) + " is none of 1, 2, 3; the treble staff is used");
+    lesson->System = 1;
+  }
+  NurSichtbareNoten(*lesson);
   lesson->MaxIntervall = Begrenzt("Intervall", read("Intervall"), 0, kMaxIntervall);
   lesson->AlsZweiHand = read("ZweiHand").ToInt();
   // Two-hand bars are written only by scrolling notes. With no method

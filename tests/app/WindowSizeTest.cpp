@@ -73,7 +73,12 @@ TEST(WindowSize, StaffAndPianoStayTenPixelsInside) {
   FensterAnpassen();
   EXPECT_EQ(SpielFenster::Haupt->FensterX, 10);
   EXPECT_EQ(SpielFenster::Haupt->FensterY, GadgetHeight(MDI::Window) - 10);
-  EXPECT_EQ(KlavierTyp::TastaturX, GadgetWidth(MDI::Window) - 10);
+  // The piano's anchor is kept 10 pixels inside, and then the whole
+  // keyboard inside the window: one wider than the window starts at its
+  // left edge.
+  const float width = KlavierTyp::TastaturB * KlavierTyp::Scale;
+  if (width > GadgetWidth(MDI::Window)) EXPECT_EQ(KlavierTyp::TastaturX, static_cast<int>(106 * KlavierTyp::Scale));
+  else EXPECT_EQ(KlavierTyp::TastaturX - 106 * KlavierTyp::Scale + width, GadgetWidth(MDI::Window));
   EXPECT_EQ(KlavierTyp::TastaturY, 10);
   SpielFenster::Haupt->FensterX = SpielFenster::Haupt->FensterY = 10;
   KlavierTyp::TastaturX = 120;

@@ -556,7 +556,8 @@ TEST_F(Flows, LessonWithoutNotesFeedsNothing) {
 }
 
 // G major with F and F sharp: the key's sharp needs no sign, an F needs a
-// natural, and an F sharp after it in the same bar its sharp again.
+// natural, and an F sharp after it in the same bar its sharp again (on the
+// scrolling staff, where the F before it is still in view).
 TEST_F(Flows, AccidentalsFollowTheKeyAndTheBar) {
   SchreibeLektion(95, {{"Name", "F and F sharp"}, {"Noten", "31|32"}, {"Tonart", "7"}, {"System", "1"},
                        {"Intervall", "999"}});
@@ -568,7 +569,9 @@ TEST_F(Flows, AccidentalsFollowTheKeyAndTheBar) {
     for (int i = 0; i < 80; ++i) {
       ASSERT_TRUE(WarteAufNote());
       auto note = Offen();
-      if (note->TaktPos == 0) inForce = 1;
+      // Single notes shows one note at a time: each shows what it needs
+      // against the key, whatever the note before it printed.
+      if (note->TaktPos == 0 || method == MDI::MENU_SINGLE) inForce = 1;
       const bool sharp = note->ChromaPos % 21 == 11;
       const int expected = sharp ? (inForce == 1 ? 0 : 1) : (inForce == 1 ? 3 : 0);
       EXPECT_EQ(note->VorZeichen, expected) << "note " << i << " bar position " << note->TaktPos;

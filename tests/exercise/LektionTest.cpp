@@ -40,7 +40,7 @@ TEST_F(LektionTest, MissingLessonIsEmpty) {
   LadeLektion(7, 0);
   const Lektion& l = *Lektion::AktLektion;
   EXPECT_EQ(l.Anzahl, 0);
-  EXPECT_EQ(l.System, 0);
+  EXPECT_EQ(l.System, 1) << "no clef system named: the treble staff";
   EXPECT_EQ(l.Name, Text(""));
   EXPECT_EQ(l.MinimumMidi, 999);
   EXPECT_EQ(l.MaximumMidi, 0);
@@ -160,7 +160,7 @@ TEST_F(LektionTest, ImposedSystemWinsOverTheFile) {
   EXPECT_EQ(Lektion::AktLektion->System, 2);
   EXPECT_EQ(Codes(*Lektion::AktLektion), (std::vector<int>{122, 125}));
   LadeLektion(2, 0);
-  EXPECT_EQ(Lektion::AktLektion->System, 0);
+  EXPECT_EQ(Lektion::AktLektion->System, 1) << "\"?\" with none imposed: the treble staff";
 }
 
 TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {
@@ -170,10 +170,11 @@ TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {
 }
 
 TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
-  // 137 codes (the longest shipped list) opened on both staves: 274 codes.
+  // 137 codes (the longest shipped list) opened on both staves: 274 codes,
+  // all of them in the part of the staves the grand staff shows.
   std::string notes;
   std::vector<int> codes;
-  for (int c = 1; codes.size() < 137; c = c % 90 + 1) {
+  for (int c = 22; codes.size() < 137; c = c < 70 ? c + 1 : 22) {
     codes.push_back(c);
     notes += std::to_string(c) + "|";
   }
@@ -181,8 +182,8 @@ TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
   LadeLektion(1, 3);
   const Lektion& l = *Lektion::AktLektion;
   ASSERT_EQ(l.Anzahl, 274);
-  EXPECT_EQ(l.Chroma[0], 1);
-  EXPECT_EQ(l.Chroma[137], 101);
+  EXPECT_EQ(l.Chroma[0], 22);
+  EXPECT_EQ(l.Chroma[137], 122);
   EXPECT_EQ(l.Chroma[273], codes.back() + 100);
   EXPECT_EQ(l.Chroma[274], 0);
   EXPECT_EQ(Lektion::ZufallAnzahl(), 3 * 274);
