@@ -17,6 +17,7 @@ namespace harness {
 
 int Jetzt = 100000;
 void (*VorDemStart)() = nullptr;
+void (*NachDemStart)() = nullptr;
 
 namespace {
 
@@ -31,6 +32,7 @@ class ProgramEnvironment : public ::testing::Environment {
     if (VorDemStart) VorDemStart();
     Programmstart();
     Pump();
+    if (NachDemStart) NachDemStart();
   }
 };
 
