@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ bool Enabled(const Gadget& gadget);
 // delivers it (letters A-Z and the arrow keys, by their key codes), then
 // handles what it queued.
 void RealKey(int code, bool down);
+// The main canvas's pixels (0xAARRGGBB, row by row) as last shown.
+std::vector<uint32_t> CanvasShown();
 // The labels, radio buttons and check boxes of a window whose text is
 // wider than the gadget, each as "text (needed > width)".
 std::vector<std::string> TextsThatDoNotFit(const Gadget& window);

@@ -32,6 +32,15 @@ void RealKey(int code, bool down) {
   Pump();
 }
 
+std::vector<uint32_t> CanvasShown() {
+  const QImage& frame = MDI::Canvas->front;
+  std::vector<uint32_t> pixels;
+  pixels.reserve(static_cast<size_t>(frame.width()) * frame.height());
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) pixels.push_back(frame.pixel(x, y));
+  return pixels;
+}
+
 std::vector<std::string> TextsThatDoNotFit(const Gadget& window) {
   std::vector<std::string> tight;
   if (!window || !window->widget) return tight;
