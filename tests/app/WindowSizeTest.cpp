@@ -49,6 +49,8 @@ TEST(WindowSize, TheRuleReachesAFixedPointOnTallAndShortDesktops) {
       {1080, {100, 60, 1200, 750}, {100, 60, 1200, 750}},
       {1080, {100, 60, 1000, 1080}, {50, 50, 1000, 980}},
       {1080, {100, 60, 900, 990}, {50, 50, 990, 980}},
+      {1080, {100, 60, 1000, 981}, {50, 50, 1000, 980}},  // height + 99 is the desktop: too tall
+      {1080, {100, 60, 1000, 980}, {100, 60, 1000, 980}},
       // Under 800 pixels the floor is the desktop less 100, so the window
       // made short to fit is not stretched back by the size event it raises.
       {768, {100, 100, 1120, 700}, {50, 50, 1120, 668}},

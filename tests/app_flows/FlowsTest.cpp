@@ -39,6 +39,9 @@ bool WarteAufNote(int maxTicks = 200) {
   return Offen() != nullptr;
 }
 
+// The method a method menu item chooses.
+int MethodeVon(int item) { return item - MDI::MENU_SINGLE + 1; }
+
 int ShownSeconds() { return Arbeitsschritt == 2 ? Elapsed(Jetzt, Zeitbasis) / 1000 : Elapsed(Zeitbasis, Jetzt) / 1000; }
 
 class Flows : public OhneLauf {
@@ -147,6 +150,7 @@ TEST_F(Flows, GuessWordsTypingTheWordBringsTheNext) {
     EXPECT_TRUE(SpielFenster::Haupt->Liste.empty()) << "the solved word leaves the staff";
     seen.insert(word.Utf8());
   }
+  EXPECT_GT(seen.size(), 1u) << "the next word is drawn anew";
 }
 
 TEST_F(Flows, GuessWordsWithALessonThatSpellsNothing) {
@@ -506,6 +510,7 @@ TEST_F(Flows, OddUserLessonsNeverHang) {
           LadeLektion(92, 0);
           Menu(step);
           Ticks(30);
+          const int graded = ZaehlerRichtig + ZaehlerFalsch;
           for (int i = 0; i < 5; ++i) {
             if (auto note = Offen()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
             SpielFenster::EmpfangeNote(60, 1);
@@ -513,6 +518,14 @@ TEST_F(Flows, OddUserLessonsNeverHang) {
             SpielFenster::EmpfangeNote(SpielFenster::BestMatch(4), 1);
             Key('D');
             Ticks(10);
+          }
+          // The run goes on: notes come and answers count wherever the
+          // lesson has a pitch to ask.
+          EXPECT_NE(Methode, 0);
+          const bool pitches = Lektion::AktLektion->Anzahl > 0 && std::string(name) != "gaps only";
+          if (pitches && Methode != 4) {
+            EXPECT_FALSE(SpielFenster::Haupt->Liste.empty());
+            if (step == MDI::MENU_PRACTICE) EXPECT_GT(ZaehlerRichtig + ZaehlerFalsch, graded);
           }
         }
       }
@@ -636,11 +649,14 @@ TEST_F(Flows, OddSystemsAndKeysNeverBreakARun) {
         LadeLektion(96, 0);
         Menu(MDI::MENU_PRACTICE);
         Ticks(20);
+        const int right = ZaehlerRichtig;
         for (int i = 0; i < 4; ++i) {
           if (auto note = Offen()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
           Key('C');
           Ticks(10);
         }
+        EXPECT_EQ(Methode, MethodeVon(method)) << "the run goes on";
+        if (method != MDI::MENU_WORDS) EXPECT_GT(ZaehlerRichtig, right) << "its notes are fed and answered";
       }
       Menu(MDI::MENU_FLOATING);
       Menu(MDI::MENU_LEARN);

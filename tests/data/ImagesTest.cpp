@@ -238,3 +238,42 @@ TEST(Images, ShadowLivesInItsAlpha) {
   EXPECT_GT(cover(617, 202), 40);   // corner
   EXPECT_EQ(cover(300, 100), 0);    // unused
 }
+
+TEST(Images, PageMotifsDrawNoLedgerLineUnderTheirLowestNote) {
+  // Both motifs start with D, in the space under the staff: nothing below
+  // the bottom line may be wider than that note's head.
+  struct Motif {
+    const char* name;
+    int left, right, bottomLine, below;  // columns, the bottom staff line's row, the last row to look at
+    int headWidth;
+  } motifs[] = {{"logo.png", 0, 160, 56, 71, 13}, {"InfoFoto.png", 8, 142, 58, 76, 12}};
+  for (const Motif& m : motifs) {
+    Sheet sheet(m.name);
+    ASSERT_TRUE(sheet.Loaded()) << m.name;
+    sheet.Render(0, 255);
+    int widest = 0, inked = 0;
+    for (int y = m.bottomLine + 2; y <= m.below; ++y) {
+      int run = 0;
+      for (int x = m.left; x < m.right; ++x) {
+        run = sheet.At(x, y).Brightness() < 200 ? run + 1 : 0;
+        widest = std::max(widest, run);
+        if (run) ++inked;
+      }
+    }
+    EXPECT_GT(inked, 20) << m.name << ": the note under the staff is drawn";
+    EXPECT_LE(widest, m.headWidth) << m.name << ": a line under the staff";
+  }
+}
+
+TEST(Images, BookPictureEndsAboveTheCaptionBelowIt) {
+  // The description page shows the book at y 80 and the caption at y 192.
+  Sheet book("Buch.png");
+  ASSERT_TRUE(book.Loaded());
+  book.Render(0, 255);
+  int lastRow = -1;
+  for (int y = 0; y < book.Height(); ++y)
+    for (int x = 0; x < book.Width(); ++x)
+      if (std::abs(book.At(x, y).Brightness() - 255) > 8) lastRow = y;
+  ASSERT_GT(lastRow, 60);
+  EXPECT_LE(80 + lastRow, 192 - 6);
+}

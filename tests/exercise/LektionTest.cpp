@@ -85,21 +85,28 @@ TEST_F(LektionTest, TranspositionOutsideTheKeysIsNone) {
 
 TEST_F(LektionTest, NoteListTransposedAndFolded) {
   struct Case {
+    const char* notes;
     int transpose;
     std::vector<int> codes, midi;
   };
   const Case cases[] = {
-      {7, {34, 37, 40}, {67, 69, 71}},
-      {9, {16, 19, 23}, {57, 59, 61}},
-      {2, {25, 28, 32}, {62, 64, 66}},
-      {0, {22, 25, 28}, {60, 62, 64}},
+      {"22|25|28", 7, {34, 37, 40}, {67, 69, 71}},
+      {"22|25|28", 9, {16, 19, 23}, {57, 59, 61}},
+      {"22|25|28", 2, {25, 28, 32}, {62, 64, 66}},
+      {"22|25|28", 0, {22, 25, 28}, {60, 62, 64}},
+      // The bounds of the fold: a transposed note that lands on the slot of
+      // the lowest note goes to the octave above it (B up to C5, not C4),
+      // one that lands on the slot of the highest stays below it (C down to
+      // B3, not B4).
+      {"22|40", 1, {24, 43}, {61, 72}},
+      {"22|40", 11, {19, 38}, {59, 70}},
   };
   for (const Case& c : cases) {
     Lektion l;
     l.Transpose = c.transpose;
-    l.NotenFeldAusString("22|25|28", 0);
-    EXPECT_EQ(Codes(l), c.codes) << "key " << c.transpose;
-    EXPECT_EQ(std::vector<int>(l.Midi.begin(), l.Midi.begin() + l.Anzahl), c.midi) << "key " << c.transpose;
+    l.NotenFeldAusString(c.notes, 0);
+    EXPECT_EQ(Codes(l), c.codes) << c.notes << " in key " << c.transpose;
+    EXPECT_EQ(std::vector<int>(l.Midi.begin(), l.Midi.begin() + l.Anzahl), c.midi) << c.notes << " in key " << c.transpose;
   }
 }
 
