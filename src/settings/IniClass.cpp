@@ -120,8 +120,9 @@ bool IniClass::ErsetzeSektion(const Text& file, const Text& section,
   for (const auto& [key, value] : keys) neu.push_back(TZeile{s, Harmless(key, false), Harmless(value, false)});
   zeilen.insert(zeilen.begin() + std::min<std::ptrdiff_t>(pos, std::ssize(zeilen)), neu.begin(), neu.end());
   if (ini->Save()) return true;
+  // The caller has the result and tells the user itself: the store's own
+  // report would say it a second time.
   Print("Cannot write " + ini->Name + "; the change is kept until the program ends.");
-  if (Schreibfehler) Schreibfehler(ini->Name);
   return false;
 }
 
