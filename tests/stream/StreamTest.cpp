@@ -194,6 +194,28 @@ TEST(TextFiles, SaveTextWritesLatin1OrUtf8WithMarkWhenNeeded) {
   EXPECT_EQ(Slurp(home.File("s.ini")), "\xC3\xA4");
 }
 
+// Latin-1 text whose bytes another reading would take for UTF-8 or for a
+// byte-order mark is written so that it reads back unchanged.
+TEST(TextFiles, Latin1TextAlwaysReadsBackAsItWasSaved) {
+  TempHome home;
+  const Text path(home.File("r.ini"));
+  const struct {
+    Text text;
+    bool latin1;
+  } cases[] = {
+      {Text::FromLatin1("k=\xC3\x9C\n"), false},  // "Ã" and a C1 control: the UTF-8 of "Ü"
+      {Text::FromLatin1("\xFF\xFEk=1\n"), false},  // "ÿþ": the UTF-16 mark
+      {Text::FromLatin1("\xEF\xBB\xBFk=1\n"), false},  // "ï»¿": the UTF-8 mark
+      {Text::FromLatin1("k=\xDC\n"), true},          // "Ü" alone is no UTF-8
+      {"k=plain\n", true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SaveText(c.text, path, TextFormat::Latin1));
+    EXPECT_EQ(LoadText(path), c.text) << c.text;
+    EXPECT_EQ(Slurp(home.File("r.ini")) == c.text.Latin1(), c.latin1) << c.text;
+  }
+}
+
 // Names in the folder that a save left behind (its temporary files).
 std::vector<std::string> Leftovers(const std::string& dir) {
   std::vector<std::string> found;

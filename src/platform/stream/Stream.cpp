@@ -164,10 +164,11 @@ std::optional<std::string> LoadBytes(const Text& url) {
   return bytes;
 }
 
-Text LoadText(const Text& url) {
-  auto loaded = LoadBytes(url);
-  if (!loaded) return Text();
-  const std::string& b = *loaded;
+namespace {
+
+// A file's bytes as text: a byte-order mark names UTF-16 or UTF-8; without
+// one, valid UTF-8 is read as UTF-8, anything else as Latin-1.
+Text DecodeText(const std::string& b) {
   auto utf16 = [&](size_t from, bool bigEndian) {
     std::u16string out;
     for (size_t i = from; i + 1 < b.size(); i += 2) {
@@ -181,6 +182,13 @@ Text LoadText(const Text& url) {
   if (b.size() >= 3 && b.compare(0, 3, "\xEF\xBB\xBF") == 0) return Text(std::string_view(b).substr(3));
   if (Text::IsValidUtf8(b)) return Text(b);
   return Text::FromLatin1(b);
+}
+
+}  // namespace
+
+Text LoadText(const Text& url) {
+  auto loaded = LoadBytes(url);
+  return loaded ? DecodeText(*loaded) : Text();
 }
 
 bool SaveBytes(const std::string& bytes, const Text& url) {
@@ -221,7 +229,13 @@ bool SaveBytes(const std::string& bytes, const Text& url) {
 }
 
 bool SaveText(const Text& text, const Text& url, TextFormat format) {
-  if (format == TextFormat::Latin1 && text.IsLatin1()) return SaveBytes(text.Latin1(), url);
+  // Latin-1 only where its bytes read back as the same text: some runs of
+  // Latin-1 letters ("Ã\x9C") form valid UTF-8, and a file starting with
+  // "ÿþ" would read as UTF-16; those are written as UTF-8 behind a mark.
+  if (format == TextFormat::Latin1 && text.IsLatin1()) {
+    std::string latin = text.Latin1();
+    if (DecodeText(latin) == text) return SaveBytes(latin, url);
+  }
   std::string bytes = text.Utf8();
   if (format == TextFormat::Latin1) bytes = "\xEF\xBB\xBF" + bytes;
   return SaveBytes(bytes, url);
