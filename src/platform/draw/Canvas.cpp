@@ -36,5 +36,5 @@ QImage* ResolveTarget(GraphicsData& g) {
 
 void PresentTarget(GraphicsData& g) {
   if (!g.isCanvas) return;
-  if (Gadget canvas = g.canvas.lock()) CanvasPresent(canvas);
+  if (Gadget canvas = g.canvas.lock()) CanvasPresent(canvas, g.changed.Rects());
 }

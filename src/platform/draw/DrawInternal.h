@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/draw/Damage.h"
 #include "platform/draw/Draw.h"
 
 struct DrawState {
@@ -50,6 +51,15 @@ struct GraphicsData {
   std::optional<QRect> appliedClip;
   bool clipKnown = false;
   qreal appliedOpacity = -1;
+
+  // A frame is cleared and drawn whole, but mostly the same items land on
+  // the same pixels as in the frame before. So the target remembers where
+  // it holds anything but its clear colour (clearing repaints only there),
+  // and where this frame may differ from the one shown last (only that is
+  // compared and handed on when the frame is shown).
+  std::optional<QRgb> clearedTo;  // outside `drawn` every pixel has it; none: unknown
+  TileDamage drawn;
+  TileDamage changed;
 };
 
 // The selected target (null: none).
@@ -71,6 +81,13 @@ DrawState* CurrentState();  // never null: without a target, a state of its own
 QRect DeviceBox(const DrawState& s, float x, float y, const QRectF& local);
 // The same placement as a transform, for rotated or mirrored drawing.
 QTransform ItemTransform(const DrawState& s, float x, float y);
+
+// Notes that drawing may have changed the pixels of a device rectangle
+// (more may be noted than was drawn, never less).
+void MarkDrawn(GraphicsData& g, const QRect& box);
+// The device rectangle that drawing a local rectangle under a transform
+// may touch, smoothing included.
+QRect TransformedBox(const QTransform& transform, const QRectF& local);
 
 // Fills device pixels with a colour under the painter's viewport and alpha.
 void FillBox(GraphicsData& g, const QRect& box, QRgb colour);

@@ -40,11 +40,22 @@ int GraphicsHeight() {
 void Cls() {
   GraphicsData* g = ActiveTarget();
   if (!g) return;
+  QRgb colour = qRgb(g->state.clsRed, g->state.clsGreen, g->state.clsBlue);
   QPainter* p = g->painter.get();
   p->save();
   p->setClipping(false);
   p->setOpacity(1);
-  p->fillRect(g->target->rect(), QColor(g->state.clsRed, g->state.clsGreen, g->state.clsBlue));
+  // Where nothing was drawn since the last clear to this colour, the
+  // pixels have it already.
+  if (g->clearedTo == colour) {
+    for (const QRect& r : g->drawn.Rects()) p->fillRect(r, QColor(colour));
+    g->changed.Add(g->drawn);
+  } else {
+    p->fillRect(g->target->rect(), QColor(colour));
+    g->changed.MarkAll();
+    g->clearedTo = colour;
+  }
+  g->drawn.Clear();
   p->restore();
 }
 
@@ -53,6 +64,17 @@ void Flip(int) {
   if (!g || !ResolveTarget(*g) || !g->painter->isActive()) return;
   g->painter->end();
   PresentTarget(*g);
+  g->changed.Clear();
+}
+
+void MarkDrawn(GraphicsData& g, const QRect& box) {
+  QRect area = g.appliedClip ? box & *g.appliedClip : box;
+  g.drawn.Mark(area);
+  g.changed.Mark(area);
+}
+
+QRect TransformedBox(const QTransform& transform, const QRectF& local) {
+  return transform.mapRect(local.normalized()).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 GraphicsData* ActiveTarget() {
@@ -65,6 +87,12 @@ GraphicsData* ActiveTarget() {
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;
+    // A buffer of another size is a new one: nothing about it is known.
+    if (g.drawn.Size() != g.target->size()) {
+      g.drawn.Reset(g.target->size(), true);
+      g.changed.Reset(g.target->size(), true);
+      g.clearedTo.reset();
+    }
   }
   // The viewport is applied only when it changed; one that covers the
   // whole target is no clip at all, which keeps Qt on its fastest paths.
@@ -96,6 +124,7 @@ void FillBox(GraphicsData& g, const QRect& box, QRgb colour) {
   int band = g.state.alpha < 1 ? kBand : area.height();
   for (int y = area.top(); y <= area.bottom(); y += band)
     g.painter->fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
+  MarkDrawn(g, area);
 }
 
 void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
@@ -105,6 +134,7 @@ void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
   constexpr int kBand = 64;
   for (int y = 0; y < image.height(); y += kBand)
     g.painter->drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+  MarkDrawn(g, QRect(at, image.size()));
 }
 
 uint32_t ReadPixel(int x, int y) {

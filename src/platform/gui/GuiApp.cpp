@@ -120,9 +120,12 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "TavrinoVasto";
     static char* argv[] = {name, nullptr};
-    // The HTML view's engine needs its contexts shared, set before the
-    // application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing of the program draws with GL, and the HTML view's engine
+    // composes its pages in software when the window system offers no GL:
+    // so the GL driver and its shader compiler (tens of MB) stay out of the
+    // process. A user who wants GL can still ask for it by the same names.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     new QApplication(argc, argv);
   }
   if (!g_hub) {
