@@ -49,13 +49,12 @@ void Cls() {
   // pixels have it already.
   if (g->clearedTo == colour) {
     for (const QRect& r : g->drawn.Rects()) p->fillRect(r, QColor(colour));
-    g->changed.Add(g->drawn);
   } else {
     p->fillRect(g->target->rect(), QColor(colour));
-    g->changed.MarkAll();
     g->clearedTo = colour;
   }
   g->drawn.Clear();
+  g->keys.Fill(ColourItem(colour));
   p->restore();
 }
 
@@ -64,13 +63,28 @@ void Flip(int) {
   if (!g || !ResolveTarget(*g) || !g->painter->isActive()) return;
   g->painter->end();
   PresentTarget(*g);
-  g->changed.Clear();
 }
 
-void MarkDrawn(GraphicsData& g, const QRect& box) {
+void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item) {
   QRect area = g.appliedClip ? box & *g.appliedClip : box;
   g.drawn.Mark(area);
-  g.changed.Mark(area);
+  uint64_t key = MixKey(item, (uint64_t(uint32_t(box.x())) << 32) | uint32_t(box.y()));
+  key = MixKey(key, (uint64_t(uint32_t(box.width())) << 32) | uint32_t(box.height()));
+  if (g.appliedClip) {
+    key = MixKey(key, (uint64_t(uint32_t(g.appliedClip->x())) << 32) | uint32_t(g.appliedClip->y()));
+    key = MixKey(key, (uint64_t(uint32_t(g.appliedClip->width())) << 32) | uint32_t(g.appliedClip->height()));
+  }
+  g.keys.Add(area, MixKey(key, qRound64(g.appliedOpacity * 1e6)));
+}
+
+uint64_t ColourItem(QRgb colour) { return MixKey(1, colour); }
+
+uint64_t TransformedItem(uint64_t item, const QTransform& transform, const QRectF& local) {
+  const qreal values[] = {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(),
+                          transform.dy(),  local.x(),       local.y(),       local.width(), local.height()};
+  uint64_t key = MixKey(item, 2);
+  for (qreal v : values) key = MixKey(key, qRound64(v * 65536));
+  return key;
 }
 
 QRect TransformedBox(const QTransform& transform, const QRectF& local) {
@@ -87,10 +101,13 @@ GraphicsData* ActiveTarget() {
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;
-    // A buffer of another size is a new one: nothing about it is known.
-    if (g.drawn.Size() != g.target->size()) {
+    // Of a buffer made anew (a canvas's, after it changed size) nothing
+    // is known.
+    const qint64 buffer = g.target->cacheKey() >> 32;
+    if (g.buffer != buffer || g.drawn.Size() != g.target->size()) {
+      g.buffer = buffer;
       g.drawn.Reset(g.target->size(), true);
-      g.changed.Reset(g.target->size(), true);
+      g.keys.Reset(g.target->size(), 0);
       g.clearedTo.reset();
     }
   }
@@ -124,7 +141,7 @@ void FillBox(GraphicsData& g, const QRect& box, QRgb colour) {
   int band = g.state.alpha < 1 ? kBand : area.height();
   for (int y = area.top(); y <= area.bottom(); y += band)
     g.painter->fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
-  MarkDrawn(g, area);
+  MarkDrawn(g, area, ColourItem(colour));
 }
 
 void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
@@ -134,7 +151,7 @@ void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
   constexpr int kBand = 64;
   for (int y = 0; y < image.height(); y += kBand)
     g.painter->drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
-  MarkDrawn(g, QRect(at, image.size()));
+  MarkDrawn(g, QRect(at, image.size()), image.cacheKey());
 }
 
 uint32_t ReadPixel(int x, int y) {

@@ -231,7 +231,7 @@ void DrawText(const Text& text, float x, float y) {
     g->painter->setTransform(placed);
     g->painter->drawImage(local, line.image);
     g->painter->resetTransform();
-    MarkDrawn(*g, TransformedBox(placed, local));
+    MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
     return;
   }
   QRect box = DeviceBox(s, x, y, local);

@@ -34,7 +34,7 @@ void DrawFramePart(ImageData& image, int frame, const QRect& source, float x, fl
     }
     const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
     g->painter->drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
-    MarkDrawn(*g, box.adjusted(-1, -1, 1, 1));
+    MarkDrawn(*g, box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3));
     return;
   }
   const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
@@ -42,7 +42,7 @@ void DrawFramePart(ImageData& image, int frame, const QRect& source, float x, fl
   g->painter->setTransform(placed);
   g->painter->drawImage(local, tinted, QRectF(tinted.rect()));
   g->painter->resetTransform();
-  MarkDrawn(*g, TransformedBox(placed, local));
+  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(tinted.cacheKey(), placed, local));
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void DrawRect(float x, float y, float width, float height) {
   g->painter->setTransform(placed);
   g->painter->fillRect(local.normalized(), FillColour(s));
   g->painter->resetTransform();
-  MarkDrawn(*g, TransformedBox(placed, local));
+  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(ColourItem(s.Colour()), placed, local));
 }
 
 void DrawOval(float x, float y, float width, float height) {
@@ -91,7 +91,8 @@ void DrawOval(float x, float y, float width, float height) {
   p->setTransform(placed);
   p->drawEllipse(QRectF(0, 0, width, height).normalized());
   p->resetTransform();
-  MarkDrawn(*g, TransformedBox(placed, QRectF(0, 0, width, height)));
+  MarkDrawn(*g, TransformedBox(placed, QRectF(0, 0, width, height)),
+            TransformedItem(MixKey(ColourItem(s.Colour()), 4), placed, QRectF(0, 0, width, height)));
   p->setBrush(Qt::NoBrush);
   p->setRenderHint(QPainter::Antialiasing, false);
 }
@@ -110,7 +111,9 @@ void DrawLine(float x1, float y1, float x2, float y2) {
   g->painter->setPen(QPen(FillColour(s), 0));
   g->painter->drawLine(start, end);
   g->painter->setPen(Qt::NoPen);
-  MarkDrawn(*g, TransformedBox(QTransform(), QRectF(start, end)).adjusted(-1, -1, 1, 1));
+  QRectF span(start, end);
+  MarkDrawn(*g, TransformedBox(QTransform(), span).adjusted(-1, -1, 1, 1),
+            TransformedItem(MixKey(ColourItem(s.Colour()), 5), QTransform(), span));
 }
 
 void DrawImage(const Image& image, float x, float y, int frame) {
