@@ -50,21 +50,6 @@ TEST(DamageTest, ClearingAndResettingForgetMarks) {
   EXPECT_EQ(d.Rects(), std::vector<QRect>{QRect(0, 0, 32, 32)});
 }
 
-TEST(DamageTest, TakingUnmarksTheTilesItReturns) {
-  TileDamage d, other;
-  d.Reset({100, 70}, false);
-  other.Reset({100, 70}, false);
-  other.Mark({0, 0, 100, 1});  // the whole top row of tiles
-  other.Mark({70, 40, 1, 1});
-  d.Add(other);
-  // Taken along a row, side by side tiles come as one; the rest stays.
-  EXPECT_EQ(d.Take({10, 10, 60, 60}), (std::vector<QRect>{{0, 0, 96, 32}, {64, 32, 32, 32}}));
-  EXPECT_EQ(d.Rects(), std::vector<QRect>{QRect(96, 0, 4, 32)});
-  EXPECT_TRUE(d.Take({10, 10, 60, 60}).empty());
-  EXPECT_EQ(d.Take({96, 0, 1, 1}), std::vector<QRect>{QRect(96, 0, 4, 32)});
-  EXPECT_TRUE(d.Empty());
-}
-
 TEST(DamageTest, TilesDifferWhereTheirDrawingDiffers) {
   const QSize size(100, 70);
   struct Item {

@@ -23,37 +23,6 @@ void TileDamage::Mark(const QRect& rect) {
     }
 }
 
-void TileDamage::Add(const TileDamage& other) {
-  if (other.size_ != size_) {
-    Reset(size_, true);
-    return;
-  }
-  for (size_t i = 0; i < tiles_.size(); ++i) {
-    marked_ += tiles_[i] == 0 && other.tiles_[i] != 0;
-    tiles_[i] |= other.tiles_[i];
-  }
-}
-
-std::vector<QRect> TileDamage::Take(const QRect& rect) {
-  std::vector<QRect> taken;
-  QRect area = rect.normalized() & QRect(QPoint(0, 0), size_);
-  if (area.isEmpty() || marked_ == 0) return taken;
-  for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
-    for (int column = area.left() / kTile; column <= area.right() / kTile; ++column) {
-      uint8_t& tile = tiles_[static_cast<size_t>(row) * columns_ + column];
-      if (!tile) continue;
-      tile = 0;
-      --marked_;
-      QRect r = QRect(column * kTile, row * kTile, kTile, kTile) & QRect(QPoint(0, 0), size_);
-      // Tiles taken side by side along a row go together.
-      if (!taken.empty() && taken.back().top() == r.top() && taken.back().right() + 1 == r.left())
-        taken.back().setRight(r.right());
-      else
-        taken.push_back(r);
-    }
-  return taken;
-}
-
 void TileDamage::Clear() {
   if (marked_ == 0) return;
   std::fill(tiles_.begin(), tiles_.end(), 0);

@@ -18,10 +18,6 @@ class TileDamage {
   QSize Size() const { return size_; }
   // Marks every tile the rectangle touches (the part inside the target).
   void Mark(const QRect& rect);
-  // Marks what the other one marks; of another size, everything.
-  void Add(const TileDamage& other);
-  // Unmarks the tiles the rectangle touches and returns them, as Rects does.
-  std::vector<QRect> Take(const QRect& rect);
   void Clear();
   bool Empty() const { return marked_ == 0; }
   // The marked tiles, clipped to the target: runs of tiles along a row,

@@ -60,7 +60,6 @@ struct GraphicsData {
   qint64 buffer = 0;  // the image these describe, by its serial number
   std::optional<QRgb> clearedTo;  // outside `drawn` every pixel has it; none: unknown
   TileDamage drawn;
-  TileDamage pendingClear;  // tiles still to be cleared to `clearedTo` in this frame
   TileKeys keys;
   TileKeys shownKeys;  // of the frame shown last; of another size: none shown yet
 };
@@ -90,12 +89,7 @@ QTransform ItemTransform(const DrawState& s, float x, float y);
 // stands for everything that decides its pixels besides the rectangle, the
 // alpha and the viewport, which are added here: drawing the same item on
 // the same pixels again gives the same key.
-// Called before the item is drawn; coversOpaque: it will paint every pixel
-// of the box opaquely, whatever was there.
-void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item, bool coversOpaque = false);
-// Clears what the frame's clearing left for later; before the frame ends
-// or its pixels are read.
-void FinishClear(GraphicsData& g);
+void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item);
 // Keys of items: a colour, or an image by its content (QImage::cacheKey),
 // combined with the placement of transformed items.
 uint64_t ColourItem(QRgb colour);

@@ -46,15 +46,12 @@ void Cls() {
   p->setClipping(false);
   p->setOpacity(1);
   // Where nothing was drawn since the last clear to this colour, the
-  // pixels have it already. Where something was, they are cleared just
-  // before the first drawing there, or at the end of the frame; a tile
-  // that an opaque fill covers first needs no clearing at all.
+  // pixels have it already.
   if (g->clearedTo == colour) {
-    g->pendingClear.Add(g->drawn);
+    for (const QRect& r : g->drawn.Rects()) p->fillRect(r, QColor(colour));
   } else {
     p->fillRect(g->target->rect(), QColor(colour));
     g->clearedTo = colour;
-    g->pendingClear.Clear();
   }
   g->drawn.Clear();
   g->keys.Fill(ColourItem(colour));
@@ -64,43 +61,12 @@ void Cls() {
 void Flip(int) {
   Graphics& g = Current();
   if (!g || !ResolveTarget(*g) || !g->painter->isActive()) return;
-  FinishClear(*g);
   g->painter->end();
   PresentTarget(*g);
 }
 
-namespace {
-
-void ClearTiles(GraphicsData& g, const QRect& tiles, const QRect& covered) {
-  const QRgb colour = *g.clearedTo;
-  const int stride = g.target->bytesPerLine() / 4;
-  QRgb* bits = reinterpret_cast<QRgb*>(g.target->bits());
-  // Whole tiles, row by row, leaving out those the opaque fill covers.
-  const int kTile = TileDamage::kTile;
-  for (int top = tiles.top(); top <= tiles.bottom(); top += kTile)
-    for (int left = tiles.left(); left <= tiles.right(); left += kTile) {
-      QRect tile = QRect(left, top, kTile, kTile) & g.target->rect();
-      if (covered.contains(tile)) continue;
-      for (int y = tile.top(); y <= tile.bottom(); ++y)
-        std::fill_n(bits + static_cast<qsizetype>(y) * stride + tile.left(), tile.width(), colour);
-    }
-}
-
-}  // namespace
-
-void FinishClear(GraphicsData& g) {
-  if (g.pendingClear.Empty()) return;
-  for (const QRect& r : g.pendingClear.Rects()) ClearTiles(g, r, QRect());
-  g.pendingClear.Clear();
-}
-
-void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item, bool coversOpaque) {
+void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item) {
   QRect area = g.appliedClip ? box & *g.appliedClip : box;
-  if (!g.pendingClear.Empty()) {
-    // The tiles about to be drawn on are cleared first (the painter writes
-    // straight into the same pixels, so this may go around it).
-    for (const QRect& r : g.pendingClear.Take(area)) ClearTiles(g, r, coversOpaque ? area : QRect());
-  }
   g.drawn.Mark(area);
   uint64_t key = MixKey(item, (uint64_t(uint32_t(box.x())) << 32) | uint32_t(box.y()));
   key = MixKey(key, (uint64_t(uint32_t(box.width())) << 32) | uint32_t(box.height()));
@@ -141,7 +107,6 @@ GraphicsData* ActiveTarget() {
     if (g.buffer != buffer || g.drawn.Size() != g.target->size()) {
       g.buffer = buffer;
       g.drawn.Reset(g.target->size(), true);
-      g.pendingClear.Reset(g.target->size(), false);
       g.keys.Reset(g.target->size(), 0);
       g.clearedTo.reset();
     }
@@ -168,7 +133,6 @@ GraphicsData* ActiveTarget() {
 void FillBox(GraphicsData& g, const QRect& box, QRgb colour) {
   QRect area = box & g.target->rect();
   if (area.isEmpty()) return;
-  MarkDrawn(g, area, ColourItem(colour), g.appliedOpacity == 1);
   // An opaque fill is a plain memory fill in Qt; a translucent one is
   // blended span by span, and those spans are handed to worker threads from
   // 96 lines on: bands below that stay on this thread, which is far faster
@@ -177,6 +141,7 @@ void FillBox(GraphicsData& g, const QRect& box, QRgb colour) {
   int band = g.state.alpha < 1 ? kBand : area.height();
   for (int y = area.top(); y <= area.bottom(); y += band)
     g.painter->fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
+  MarkDrawn(g, area, ColourItem(colour));
 }
 
 void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
@@ -184,22 +149,20 @@ void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
   // this size waking them costs far more than the blend (about 100 µs
   // against 5 for a note), so tall images go in bands below that.
   constexpr int kBand = 64;
-  MarkDrawn(g, QRect(at, image.size()), image.cacheKey());
   for (int y = 0; y < image.height(); y += kBand)
     g.painter->drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+  MarkDrawn(g, QRect(at, image.size()), image.cacheKey());
 }
 
 uint32_t ReadPixel(int x, int y) {
   Graphics& g = Current();
   QImage* target = g ? ResolveTarget(*g) : nullptr;
   if (!target || !target->rect().contains(x, y)) return 0;
-  FinishClear(*g);
   return target->pixel(x, y);
 }
 
 bool SaveGraphicsPng(const Text& path) {
   Graphics& g = Current();
   QImage* target = g ? ResolveTarget(*g) : nullptr;
-  if (target) FinishClear(*g);
   return target && target->save(QString::fromStdU16String(path.Units()), "PNG");
 }

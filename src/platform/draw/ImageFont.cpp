@@ -228,10 +228,10 @@ void DrawText(const Text& text, float x, float y) {
   QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
   if (!s.Upright()) {
     QTransform placed = ItemTransform(s, x, y);
-    MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
     g->painter->setTransform(placed);
     g->painter->drawImage(local, line.image);
     g->painter->resetTransform();
+    MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
     return;
   }
   QRect box = DeviceBox(s, x, y, local);

@@ -33,16 +33,16 @@ void DrawFramePart(ImageData& image, int frame, const QRect& source, float x, fl
       return;
     }
     const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
-    MarkDrawn(*g, box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3));
     g->painter->drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
+    MarkDrawn(*g, box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3));
     return;
   }
   const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
   QTransform placed = ItemTransform(s, x, y);
-  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(tinted.cacheKey(), placed, local));
   g->painter->setTransform(placed);
   g->painter->drawImage(local, tinted, QRectF(tinted.rect()));
   g->painter->resetTransform();
+  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(tinted.cacheKey(), placed, local));
 }
 
 }  // namespace
@@ -73,26 +73,26 @@ void DrawRect(float x, float y, float width, float height) {
     return;
   }
   QTransform placed = ItemTransform(s, x, y);
-  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(ColourItem(s.Colour()), placed, local));
   g->painter->setTransform(placed);
   g->painter->fillRect(local.normalized(), FillColour(s));
   g->painter->resetTransform();
+  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(ColourItem(s.Colour()), placed, local));
 }
 
 void DrawOval(float x, float y, float width, float height) {
   GraphicsData* g = ActiveTarget();
   if (!g) return;
   const DrawState& s = g->state;
-  QTransform placed = ItemTransform(s, x, y);
-  MarkDrawn(*g, TransformedBox(placed, QRectF(0, 0, width, height)),
-            TransformedItem(MixKey(ColourItem(s.Colour()), 4), placed, QRectF(0, 0, width, height)));
   QPainter* p = g->painter.get();
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);
   p->setBrush(FillColour(s));
+  QTransform placed = ItemTransform(s, x, y);
   p->setTransform(placed);
   p->drawEllipse(QRectF(0, 0, width, height).normalized());
   p->resetTransform();
+  MarkDrawn(*g, TransformedBox(placed, QRectF(0, 0, width, height)),
+            TransformedItem(MixKey(ColourItem(s.Colour()), 4), placed, QRectF(0, 0, width, height)));
   p->setBrush(Qt::NoBrush);
   p->setRenderHint(QPainter::Antialiasing, false);
 }
@@ -108,12 +108,12 @@ void DrawLine(float x1, float y1, float x2, float y2) {
   shape.rotate(s.rotation);
   shape.scale(s.scaleX, s.scaleY);
   QPointF end = start + shape.map(QPointF(x2 - x1, y2 - y1));
-  QRectF span(start, end);
-  MarkDrawn(*g, TransformedBox(QTransform(), span).adjusted(-1, -1, 1, 1),
-            TransformedItem(MixKey(ColourItem(s.Colour()), 5), QTransform(), span));
   g->painter->setPen(QPen(FillColour(s), 0));
   g->painter->drawLine(start, end);
   g->painter->setPen(Qt::NoPen);
+  QRectF span(start, end);
+  MarkDrawn(*g, TransformedBox(QTransform(), span).adjusted(-1, -1, 1, 1),
+            TransformedItem(MixKey(ColourItem(s.Colour()), 5), QTransform(), span));
 }
 
 void DrawImage(const Image& image, float x, float y, int frame) {
