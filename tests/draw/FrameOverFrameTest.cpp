@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QWidget>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "DrawProbe.h"
@@ -52,24 +54,43 @@ class FrameOverFrameTest : public testing::Test {
     f.draw();
   }
 
-  // Draws the frame on the canvas and on a fresh target of the canvas's
-  // size, and compares what the canvas shows with the fresh one.
+  // Draws the frame on a fresh target of the canvas's size and on the
+  // canvas; compares the canvas's pixels, as read in the frame and as shown
+  // after it, with the fresh ones.
   void ShowsAsDrawnAfresh(const Frame& f) {
     SCOPED_TRACE(f.name);
+    const int width = GadgetWidth(canvas), height = GadgetHeight(canvas);
+    SetGraphics(CreateOffscreenGraphics(width, height));
+    Begin(f);
+    std::vector<uint32_t> fresh;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) fresh.push_back(ReadPixel(x, y) & 0xffffff);
+
     SetGraphics(CanvasGraphics(canvas));
     Begin(f);
+    std::vector<uint32_t> read;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) read.push_back(ReadPixel(x, y) & 0xffffff);
     Flip(0);
-    QImage shown = GrabGadget(canvas).convertToFormat(QImage::Format_RGB32);
-    SetGraphics(CreateOffscreenGraphics(GadgetWidth(canvas), GadgetHeight(canvas)));
-    Begin(f);
-    ASSERT_EQ(shown.size(), QSize(GraphicsWidth(), GraphicsHeight()));
+    QImage shot = GrabGadget(canvas).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(width, height));
+    std::vector<uint32_t> shown;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) shown.push_back(shot.pixel(x, y) & 0xffffff);
+    EXPECT_EQ(Wrong(read, fresh, width), "") << "read in the frame";
+    EXPECT_EQ(Wrong(shown, fresh, width), "") << "shown";
+  }
+
+  // The first pixels that differ, and how many do.
+  static std::string Wrong(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want, int width) {
+    std::ostringstream out;
     int wrong = 0;
-    for (int y = 0; y < shown.height(); ++y)
-      for (int x = 0; x < shown.width(); ++x)
-        if ((shown.pixel(x, y) & 0xffffff) != (ReadPixel(x, y) & 0xffffff) && wrong++ < 3)
-          ADD_FAILURE() << "pixel (" << x << ", " << y << ") shown " << std::hex << shown.pixel(x, y)
-                        << ", drawn " << ReadPixel(x, y);
-    EXPECT_EQ(wrong, 0);
+    for (size_t i = 0; i < want.size(); ++i)
+      if (got[i] != want[i] && wrong++ < 3)
+        out << "(" << i % width << ", " << i / width << ") is " << std::hex << got[i] << " not " << want[i] << std::dec
+            << "; ";
+    if (wrong) out << wrong << " pixels differ";
+    return out.str();
   }
 
   Gadget window, canvas;
@@ -117,6 +138,24 @@ TEST_F(FrameOverFrameTest, EveryFrameIsShownAsIfDrawnOnAFreshTarget) {
       {"nothing drawn", {0, 90, 0}, [] {}},
       {"the first again", {44, 55, 88}, scene(10, "Abc")},
       {"an item at the edges", {44, 55, 88}, [] { DrawRect(-10, -10, 250, 15); DrawRect(190, 110, 30, 30); }},
+      {"an opaque sheet over what the frames before drew, a shadow under it",
+       {44, 55, 88},
+       [this] {
+         SetAlpha(0.4f);
+         SetColor(0, 0, 0);
+         DrawRect(14, 14, 150, 90);
+         SetAlpha(1);
+         SetColor(255, 245, 235);
+         DrawRect(5, 5, 150, 90);
+         SetColor(255, 255, 255);
+         DrawImage(cells, 40, 40, 3);
+       }},
+      {"the sheet behind a viewport", {44, 55, 88},
+       [] {
+         SetViewport(20, 20, 100, 50);
+         SetColor(255, 245, 235);
+         DrawRect(5, 5, 150, 90);
+       }},
   };
   for (const Frame& f : frames) ShowsAsDrawnAfresh(f);
 
