@@ -6,11 +6,15 @@
 # at the default window size and at 3840 by 2100. Each figure is the median
 # of several runs.
 #
-#   bash bench/desktop.sh [build] [runs] [seconds per measurement]
+# Given minutes, it also runs one exercise that long and reports the
+# memory at its start and end.
+#
+#   bash bench/desktop.sh [build] [runs] [seconds per measurement] [minutes]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-3}
 span=${3:-10}
+minutes=${4:-0}
 program=$(realpath "$build/TavrinoVasto")
 work=$(mktemp -d /tmp/tavrino-desktop-XXXXXX)
 xvfb_pid=
@@ -118,12 +122,32 @@ measure() {
   stop
 }
 
+# Memory at the start and the end of a long exercise.
+growth() {
+  local before after
+  start 1920x1080
+  enter_name
+  start_scrolling
+  sleep 5
+  before=$(pss_mb "$app_pid")
+  for _ in $(seq $((minutes * 60))); do
+    xdotool key --delay 0 c
+    sleep 1
+  done
+  after=$(pss_mb "$app_pid")
+  stop
+  printf '%-36s %s MB PSS at its start, %s MB at its end\n' "a $minutes-minute exercise" "$before" "$after"
+}
+
+[ "$minutes" -gt 0 ] && growth
+
 for run in $(seq "$runs"); do
   echo "run $run of $runs" >&2
   measure default 1920x1080 ""
   measure 3840x2100 3840x2100 3840x2100
 done
 
+[ "$runs" -gt 0 ] || exit 0
 printf '%-36s %s\n' "figure (median of $runs runs)" value
 for size in default 3840x2100; do
   for what in "rest cpu" "rest xvfb" "rest pss" "exercise cpu" "exercise pss"; do

@@ -12,5 +12,5 @@ done
 # and in an exercise.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   echo "== desktop"
-  bash "$(dirname "$0")/desktop.sh" "$build" 5 10
+  bash "$(dirname "$0")/desktop.sh" "$build" 3 10
 fi
