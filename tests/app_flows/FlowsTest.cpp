@@ -1,6 +1,7 @@
 // The exercise as a learner meets it, played through the whole program:
 // menu commands, answers of every source and long stretches of fake time.
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -419,7 +420,7 @@ TEST_F(Flows, EveryLessonAnsweredByEverySource) {
 // Copies the lessons of a book of the source tree into the player's lesson
 // file as lessons first, first + 1, ...; returns how many.
 int KopiereBuch(const char* name, int first) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../data" / name);
+  std::ifstream in(std::filesystem::path(std::getenv("TV_SOURCE_DIR")) / "data" / name);
   std::string line;
   int n = first - 1;
   std::vector<std::pair<std::string, std::string>> keys;
