@@ -1,7 +1,7 @@
 // The exercise as a learner meets it, played through the whole program:
 // menu commands, answers of every source and long stretches of fake time.
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
