@@ -51,6 +51,9 @@ cpu_percent() {
 }
 
 pss_mb() { awk '/^Pss:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/smaps_rollup"; }
+# The process's own heap and buffers: unlike the whole PSS, this does not
+# swing with how many other processes share the libraries.
+anon_mb() { awk '/^Pss_Anon:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/smaps_rollup"; }
 
 # Starts a display of the given screen size and the program on it; waits
 # until the name input is shown.
@@ -129,14 +132,14 @@ growth() {
   enter_name
   start_scrolling
   sleep 5
-  before=$(pss_mb "$app_pid")
+  before=$(anon_mb "$app_pid")
   for _ in $(seq $((minutes * 60))); do
     xdotool key --delay 0 c
     sleep 1
   done
-  after=$(pss_mb "$app_pid")
+  after=$(anon_mb "$app_pid")
   stop
-  printf '%-36s %s MB PSS at its start, %s MB at its end\n' "a $minutes-minute exercise" "$before" "$after"
+  printf '%-36s %s MB anonymous PSS at its start, %s MB at its end\n' "a $minutes-minute exercise" "$before" "$after"
 }
 
 [ "$minutes" -gt 0 ] && growth
