@@ -20,6 +20,8 @@ struct SwitchCase {
   std::vector<Text> boxes;     // all, in order
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.what; }
+
 class MidiSwitchTest : public MidiTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 std::vector<Bytes> AllNotesOff() {
