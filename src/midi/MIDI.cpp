@@ -317,7 +317,6 @@ int MIDI::Close() {
 // under the same name but is not connected to ours until we connect again.
 std::function<int()> MIDI::Uhr = [] { return MilliSecs(); };
 
-
 void MIDI::EingangPruefen() {
   if (InStarted != OPEN || !MidiIn) return;
   const int now = Uhr();

@@ -42,8 +42,10 @@ std::vector<Text> Names(std::unique_ptr<Client> lister) {
 // on the server: the input's port among the inputs, the output's among the
 // outputs.
 std::vector<Text> ServerPortsOf(const char* client, bool inputs) {
+  const std::vector<Text> all =
+      inputs ? Names(MakeClient<RtMidiOut>(Own("Lister"))) : Names(MakeClient<RtMidiIn>(Own("Lister"), 100u));
   std::vector<Text> found;
-  for (const Text& name : inputs ? Names(MakeClient<RtMidiOut>(Own("Lister"))) : Names(MakeClient<RtMidiIn>(Own("Lister"), 100u)))
+  for (const Text& name : all)
     if (name.StartsWith(client)) found.push_back(name);
   return found;
 }
