@@ -145,7 +145,7 @@ void TastenFeldTyp::ImFensterHalten() {
 
 namespace {
 
-// The canvas area a field at (x, y) and zoom s covers.
+// A rectangle of the canvas, from its top left to its bottom right corner.
 struct Flaeche {
   float x0, y0, x1, y1;
   bool Trifft(const Flaeche& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
