@@ -29,8 +29,10 @@ void ZeichneAlles() {
   ZeichneInfoBox();
   ZeichneSpielstand();
   KlavierTyp::Draw();
-  TastenFeldTyp::Show();
   SpielFenster::Draw();
+  // The buttons answer a click before the staff's drag does, so they are
+  // drawn over a staff window dragged across them.
+  TastenFeldTyp::Show();
   CountdownSchritt();
   Flip(0);
   if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) LektionenAssistent::ZeichneCanvas();
@@ -63,5 +65,6 @@ void FensterAnpassen() {
   // The piano and the button field stay wholly inside the window, so that
   // every key, button and zoom button can be reached.
   KlavierTyp::ImFensterHalten();
+  TastenFeldTyp::StartPlatz();
   TastenFeldTyp::ImFensterHalten();
 }

@@ -45,11 +45,32 @@ int Slot(int slot) {
   return ((slot % 21) + 21) % 21;
 }
 
+// Names the note learn and see has just written, in the part of the staff
+// window the note leaves free.
+void Benennen() {
+  const auto& n = Haupt->Liste.back();
+  NotenFenster::NameLine = LocalizeString("{{This note is named}}") + ": ";
+  NotenFenster::NameText = n->Name;
+  const int c = n->ChromaEcht;
+  int& unten = NotenFenster::NameUnten;
+  if (Haupt->Systeme == 3) {
+    if (c >= 53 && c <= 89) unten = 1;
+    else if (c >= 101 && c <= 134) unten = 0;
+  } else if (Haupt->Systeme == 2) {
+    if (c >= 161 && c <= 199) unten = 1;
+    else if (c >= 101 && c <= 129) unten = 0;
+  } else {
+    if (c >= 50 && c <= 89) unten = 1;
+    else if (c >= 1 && c <= 23) unten = 0;
+  }
+}
+
 void Lernnote(int code, int narrow) {
   const int p = TaktPosition;
   AktTaktPosition = p;
   TaktPosition = (p + 2) % 8;
   Haupt->AddChromaNote(code, 2, 1, narrow);
+  Benennen();
 }
 
 }  // namespace
@@ -63,21 +84,6 @@ void EmpfangeNote(int midi, int source) {
   if (Arbeitsschritt == 1) {
     if (!lesson || lesson->IstInLektion(midi, 0, 0) != 1) return;
     Lernnote(lesson->ChromaAusLektion(midi), 0);
-    const auto& n = Haupt->Liste.back();
-    NotenFenster::NameLine = LocalizeString("{{This note is named}}") + ": ";
-    NotenFenster::NameText = n->Name;
-    const int c = n->ChromaEcht;
-    int& unten = NotenFenster::NameUnten;
-    if (Haupt->Systeme == 3) {
-      if (c >= 53 && c <= 89) unten = 1;
-      else if (c >= 101 && c <= 134) unten = 0;
-    } else if (Haupt->Systeme == 2) {
-      if (c >= 161 && c <= 199) unten = 1;
-      else if (c >= 101 && c <= 129) unten = 0;
-    } else {
-      if (c >= 50 && c <= 89) unten = 1;
-      else if (c >= 1 && c <= 23) unten = 0;
-    }
   } else if (Arbeitsschritt == 2 || Arbeitsschritt == 3) {
     VergleichNote(midi, source);
   }

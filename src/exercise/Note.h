@@ -56,7 +56,9 @@ class Note : public std::enable_shared_from_this<Note> {
 
   // Draws the note under the origin, scale and viewport its window set;
   // on a grand staff with restInOther the other staff shows a faint rest.
-  void DrawOne(float scale, int bassOffset, int systems, bool restInOther = true) const;
+  // withBeam: the first note of a beamed pair still stands on the staff,
+  // so the beam that joins them has both its ends.
+  void DrawOne(float scale, int bassOffset, int systems, bool restInOther = true, bool withBeam = true) const;
   void DrawHilfsLinien(float scale, int bassOffset) const;
 
   // The MIDI number of a pitch code, as the pitch model gives it.

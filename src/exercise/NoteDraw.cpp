@@ -16,7 +16,7 @@ void Note::SwitchCanvas(int n) {
   AktNotenBild = n == 1 ? NotenBild_MAIN : NotenBild_EDIT;
 }
 
-void Note::DrawOne(float scale, int bassOffset, int systems, bool restInOther) const {
+void Note::DrawOne(float scale, int bassOffset, int systems, bool restInOther, bool withBeam) const {
   const float s = scale;
   const float b = 171.0f - 10.0f * Y + System * bassOffset;
   // A rest is never answered by anyone, so it is never shown as done.
@@ -29,7 +29,7 @@ void Note::DrawOne(float scale, int bassOffset, int systems, bool restInOther) c
   }
   if (VorZeichen > 0) DrawImage(AktNotenBild, (X - 20) * s, b * s, VorZeichen + 8);
   DrawHilfsLinien(scale, bassOffset);
-  if (Lang == 1 && TaktPos % 2 == 1 && BalkenNr <= 8) {
+  if (withBeam && Lang == 1 && TaktPos % 2 == 1 && BalkenNr <= 8) {
     if (Hals == 1) DrawImage(BalkenBild, (X - 74) * s, (b + 75) * s, BalkenNr);
     else DrawImage(BalkenBild, (X - 52) * s, (b - 56) * s, BalkenNr);
   }

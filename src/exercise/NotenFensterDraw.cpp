@@ -86,9 +86,18 @@ void NotenFenster::Draw() {
     }
   }
 
-  // Notes stay clear of the clef while an exercise runs.
-  if (Methode > 0) SetViewport(W + 80, T + 2, E - 84, H - 4);
+  // Notes stay clear of the clef and the key signature while an exercise
+  // runs: nothing of a note reaches further left than its accidental does
+  // at the start of the note area.
+  if (Methode > 0) {
+    const int left = std::max(W + 80, N - static_cast<int>(20 * S));
+    SetViewport(left, T + 2, E - (left - W) - 4, H - 4);
+  }
+  // A beamed eighth whose partner has scrolled off the staff keeps no
+  // beam. Notes leave from the left, so the partner, which stands left of
+  // it, is gone exactly when nothing on the staff stands left of it.
   for (const auto& note : Liste) {
+    const bool withBeam = Liste.front()->X < note->X;
     SetColor(55, 55, 55);
     if (note->TaktPos == 0 && note->X > 70 && Systeme >= 1 && Systeme <= 3) {
       const float x = (note->X - 35) * S;
@@ -96,7 +105,7 @@ void NotenFenster::Draw() {
       else if (Systeme == 2) DrawRect(x, (D + 70) * S, 2, 80);
       else DrawRect(x, 71 * S, 2, 280);
     }
-    note->DrawOne(S, D, Systeme, MitPausen == 1);
+    note->DrawOne(S, D, Systeme, MitPausen == 1, withBeam);
   }
 
   SetColor(55, 55, 55);

@@ -5,6 +5,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/NotenLaenge.h"
 #include "exercise/RunState.h"
+#include "exercise/VorzeichenFeld.h"
 #include "exercise/Ziehen.h"
 #include "settings/IniClass.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // Where guess words rests its first note, staff units from the left.
 constexpr float kWortRand = 10;
+// The narrowest note area, single notes' own: room for one note.
+constexpr int kKleinsterBereich = 150;
 
 // The length of a note fed at bar position p: the second eighth of a pair
 // at an odd position, else a length the settings allow.
@@ -74,6 +77,15 @@ float AbstandFaktor(int eighths) {
   }
 }
 
+// The note-area width a staff at x gets: the width asked for, narrowed so
+// that the staff ends left of the score panel (at the main window's width
+// less 300), or, in learn and see, which shows no panel, inside the window.
+int NotenBereich(int x, int width, float scale, int key) {
+  const int right = MainWindowWidth - (Arbeitsschritt == 1 ? 10 : 300);
+  const int front = static_cast<int>((VorzeichenFeld(key)[7] + 90) * scale) + 20;
+  return std::max(std::min(width, right - x - front), kKleinsterBereich);
+}
+
 }  // namespace
 
 void CreateIt(int x, int y) {
@@ -89,11 +101,12 @@ void Reset() {
   const int systems = lesson ? lesson->System : Haupt->Systeme;
   const int key = lesson ? lesson->Tonart : Haupt->Tonart;
   if (Methode == 1) {
-    Haupt = NotenFenster::CreateIt(50, 10, 150, 110, 1.5f, systems, key);
+    Haupt = NotenFenster::CreateIt(50, 10, NotenBereich(50, 150, 1.5f, key), 110, 1.5f, systems, key);
   } else if (Methode == 2) {
-    Haupt = NotenFenster::CreateIt(10, 10, Arbeitsschritt == 1 ? 950 : 700, 70, 1.0f, systems, key);
+    const int width = NotenBereich(10, Arbeitsschritt == 1 ? 950 : 700, 1.0f, key);
+    Haupt = NotenFenster::CreateIt(10, 10, width, 70, 1.0f, systems, key);
   } else if (Methode == 4) {
-    Haupt = NotenFenster::CreateIt(10, 10, 1000, 90, 1.0f, systems, key);
+    Haupt = NotenFenster::CreateIt(10, 10, NotenBereich(10, 1000, 1.0f, key), 90, 1.0f, systems, key);
     Haupt->MitGruen = 0;
   }
   Haupt->HeuteFirstX = lesson && lesson->EnthaeltVorZeichen() == 1 ? 300 : 50;

@@ -131,6 +131,7 @@ void TastenFeldTyp::Check() {
 }
 
 void TastenFeldTyp::ScaleTastenFeld() {
+  VomLernendenGesetzt = true;
   if (Scale == 1.0f) Scale = 0.5f;
   else if (Scale == 0.5f) Scale = 0.7f;
   else Scale = 1.0f;
@@ -142,7 +143,51 @@ void TastenFeldTyp::ImFensterHalten() {
   Y = static_cast<int>(std::floor(InnerhalbHalten(Y, H * Scale, MainWindowHeight)));
 }
 
+namespace {
+
+// A rectangle of the canvas, from its top left to its bottom right corner.
+struct Flaeche {
+  float x0, y0, x1, y1;
+  bool Trifft(const Flaeche& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+}  // namespace
+
+void TastenFeldTyp::StartPlatz() {
+  if (VomLernendenGesetzt || B <= 0 || H <= 0) return;
+  const int w = MainWindowWidth, h = MainWindowHeight;
+  // The score panel with its labels, and the info box.
+  const Flaeche panel{static_cast<float>(w - 300), 120, static_cast<float>(w), 220};
+  const Flaeche info{static_cast<float>(w - 500), static_cast<float>(h - 220), static_cast<float>(w - 34),
+                     static_cast<float>(h - 22)};
+  auto frei = [&](int x, int y, float s) {
+    const Flaeche feld{static_cast<float>(x), static_cast<float>(y), x + B * s, y + H * s};
+    return x >= 10 && y >= 10 && feld.x1 <= w - 10 && feld.y1 <= h - 10 && !feld.Trifft(panel) &&
+           !feld.Trifft(info);
+  };
+  // The usual place when the window is tall enough for it; else left of
+  // the score panel and above the info box, at the largest zoom that fits.
+  if (frei(770, 270, 0.7f)) {
+    X = 770;
+    Y = 270;
+    Scale = 0.7f;
+    return;
+  }
+  for (float s : {0.7f, 0.5f}) {
+    const int x = static_cast<int>(std::floor(panel.x0 - 10 - B * s));
+    const int y = static_cast<int>(std::floor(info.y0 - 10 - H * s));
+    if (frei(x, y, s)) {
+      X = x;
+      Y = y;
+      Scale = s;
+      return;
+    }
+  }
+  ImFensterHalten();
+}
+
 void TastenFeldTyp::Drag() {
+  VomLernendenGesetzt = true;
   ZieheMit(X, Y, DragX, DragY);
 }
 

@@ -35,6 +35,9 @@ class TastenFeldTyp {
   // Set by a zoom step: the press that zoomed answers nothing, however
   // long it is held over the moved buttons; the release clears it.
   static inline bool ZoomGehalten = false;
+  // Set once the learner has dragged or zoomed the field: from then on
+  // the field stays where the learner put it.
+  static inline bool VomLernendenGesetzt = false;
 
   static void StartUp();
   static void SwitchNames();
@@ -49,6 +52,10 @@ class TastenFeldTyp {
   // Moves the field as little as needed to lie wholly inside the main
   // window (its left and top edges win when it is larger than the window).
   static void ImFensterHalten();
+  // Until the learner moves or zooms the field: puts it where it covers
+  // neither the score panel nor the info box, at its usual place when the
+  // window has room there.
+  static void StartPlatz();
   // Marks a wrong name (and, from the second one in practice, the right
   // one); slot -1 clears every mark.
   static void SetError(int slot, int rightSlot);

@@ -75,6 +75,18 @@ TEST_F(Flows, LearnAndSeeWritesAndNamesLessonNotes) {
   EXPECT_EQ(NotenFenster::NameText, SpielFenster::Haupt->Liste.back()->Name);
   SpielFenster::EmpfangeNote(1, 2);
   EXPECT_EQ(SpielFenster::Haupt->Liste.size(), before + 1) << "a note outside the lesson is not written";
+  // A letter typed on the computer keyboard is written and named too, in
+  // place of the name before it.
+  for (int letter : {'E', 'G', 'E'}) {
+    const Text previous = NotenFenster::NameText;
+    RealKey(letter, true);
+    RealKey(letter, false);
+    const auto& typed = *SpielFenster::Haupt->Liste.back();
+    EXPECT_EQ(typed.ChromaPos % 21, letter == 'E' ? 7 : 13);
+    EXPECT_EQ(NotenFenster::NameText, typed.Name);
+    EXPECT_NE(NotenFenster::NameText, previous) << static_cast<char>(letter);
+  }
+  EXPECT_EQ(SpielFenster::Haupt->Liste.size(), before + 4);
   Ticks(40);
   Screenshot("flows-learn-and-see");
   EXPECT_EQ(ZaehlerRichtig + ZaehlerFalsch, 0);

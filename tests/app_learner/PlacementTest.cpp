@@ -40,7 +40,11 @@ TEST_F(Platz, StartUpOnAShortDesktopPutsBothInside) {
   ASSERT_EQ(GadgetHeight(MDI::Window), 668) << "the 768-pixel desktop of this test";
   KlavierDrinnen("piano after start-up");
   FeldDrinnen("button field after start-up");
-  EXPECT_EQ(TastenFeldTyp::X, 770) << "the place it fits at is kept";
+  // Too short for the field's usual place: it stands left of the score
+  // panel and above the info box instead.
+  const int w = GadgetWidth(MDI::Window), h = GadgetHeight(MDI::Window);
+  EXPECT_LE(TastenFeldTyp::X + TastenFeldTyp::B * TastenFeldTyp::Scale, w - 300) << "clear of the score panel";
+  EXPECT_LE(TastenFeldTyp::Y + TastenFeldTyp::H * TastenFeldTyp::Scale, h - 220) << "clear of the info box";
 }
 
 TEST_F(Platz, EveryZoomStepKeepsTheZoomButtonUnderReach) {

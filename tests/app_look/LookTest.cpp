@@ -10,6 +10,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/TastenFeldTyp.h"
 #include "exercise/Transposer.h"
 #include "exercise/Worte.h"
 #include "platform/draw/Draw.h"
@@ -251,4 +252,43 @@ TEST_F(LookTest, GrandStaffWithAKeySignature) {
   ZeichneAlles();
   EXPECT_GT(Unterschied(mit, Bild()), 100);
   for (size_t i = 0; i < signs.size(); ++i) SpielFenster::Haupt->Liste[i]->VorZeichen = signs[i];
+}
+
+// A staff window dragged across the note-name buttons goes under them: the
+// buttons look as they did before, and the score panel and the info box
+// beside them are untouched by the field.
+TEST_F(LookTest, ButtonsStayOverADraggedStaff) {
+  Menu(MDI::MENU_SINGLE);
+  Ticks(10);
+  const int w = GadgetWidth(MDI::Canvas);
+  const int x0 = TastenFeldTyp::X, y0 = TastenFeldTyp::Y;
+  const int x1 = x0 + static_cast<int>(TastenFeldTyp::B * TastenFeldTyp::Scale);
+  const int y1 = y0 + static_cast<int>(TastenFeldTyp::H * TastenFeldTyp::Scale);
+  auto feld = [&] {
+    const auto bild = Bild();
+    std::vector<uint32_t> pixels;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) pixels.push_back(bild[static_cast<size_t>(y) * w + x]);
+    return pixels;
+  };
+  const auto vorher = feld();
+  // Drag the staff by its top strip until it lies over the field.
+  auto& staff = *SpielFenster::Haupt;
+  int mx = staff.FensterX + 100, my = staff.FensterY + 20;
+  EmitEvent(CreateEvent(EVENT_MOUSEMOVE, MDI::Canvas, 0, 0, mx, my));
+  EmitEvent(CreateEvent(EVENT_MOUSEDOWN, MDI::Canvas, MOUSE_LEFT, 0, mx, my));
+  Tick();
+  const int zielX = x0 - 60, zielY = y0 - 20;
+  mx += zielX - staff.FensterX;
+  my += zielY - staff.FensterY;
+  EmitEvent(CreateEvent(EVENT_MOUSEMOVE, MDI::Canvas, 0, 0, mx, my));
+  Ticks(2);
+  EmitEvent(CreateEvent(EVENT_MOUSEUP, MDI::Canvas, MOUSE_LEFT, 0, mx, my));
+  Ticks(2);
+  Screenshot("look-13-staff-under-the-buttons");
+  const auto& moved = *SpielFenster::Haupt;
+  ASSERT_EQ(moved.FensterX, zielX) << "the staff was dragged";
+  ASSERT_GE(moved.FensterX + moved.EchtFensterB, x1) << "the staff lies across the whole field";
+  const auto nachher = feld();
+  EXPECT_LT(Unterschied(vorher, nachher), static_cast<int>(vorher.size() / 50)) << "the staff hides the buttons";
 }

@@ -228,3 +228,58 @@ TEST_F(TastenFeldTest, APressAnswersTheOpenNoteOfTheStaff) {
   EXPECT_EQ(heard, std::vector<int>{60});
   EchoMidiNote = nullptr;
 }
+
+// Until the learner moves it, the field stands where it covers neither the
+// score panel (with its labels) nor the info box: at its usual place when
+// the window is tall enough, else left of the panel and above the info box.
+TEST_F(TastenFeldTest, StartPlaceLeavesPanelAndInfoBoxFree) {
+  ASSERT_EQ(TastenFeldTyp::B, 370);
+  ASSERT_EQ(TastenFeldTyp::H, 723);
+  struct Case {
+    int w, h;
+    int x, y;
+    float scale;
+  };
+  const Case cases[] = {
+      {1120, 1000, 770, 270, 0.7f},  // the usual place fits above the info box
+      {1400, 1050, 770, 270, 0.7f},
+      {1120, 700, 625, 108, 0.5f},   // too short for the larger zoom
+      {1120, 668, 625, 76, 0.5f},
+      {990, 700, 495, 108, 0.5f},
+      {1120, 800, 551, 63, 0.7f},
+  };
+  const int w0 = MainWindowWidth, h0 = MainWindowHeight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    MainWindowWidth = c.w;
+    MainWindowHeight = c.h;
+    TastenFeldTyp::VomLernendenGesetzt = false;
+    TastenFeldTyp::StartPlatz();
+    EXPECT_EQ(TastenFeldTyp::X, c.x);
+    EXPECT_EQ(TastenFeldTyp::Y, c.y);
+    EXPECT_FLOAT_EQ(TastenFeldTyp::Scale, c.scale);
+    const float right = TastenFeldTyp::X + 370 * c.scale, bottom = TastenFeldTyp::Y + 723 * c.scale;
+    EXPECT_LE(bottom, c.h - 10) << "the bottom row inside the window";
+    EXPECT_TRUE(right <= c.w - 300 || TastenFeldTyp::Y >= 220) << "clear of the score panel";
+    EXPECT_TRUE(right <= c.w - 500 || bottom <= c.h - 220) << "clear of the info box";
+  }
+  // Once the learner has zoomed or dragged it, the field stays put.
+  MainWindowWidth = 1120;
+  MainWindowHeight = 700;
+  TastenFeldTyp::VomLernendenGesetzt = false;
+  TastenFeldTyp::StartPlatz();
+  TastenFeldTyp::Scale = 1.0f;
+  const int x = TastenFeldTyp::X + 80, y = TastenFeldTyp::Y + 60;
+  FieldTick(x, y);  // the zoom button
+  ASSERT_EQ(TastenFeldTyp::Scale, 0.5f);
+  ReleaseField();
+  TastenFeldTyp::X = 40;
+  TastenFeldTyp::Y = 30;
+  TastenFeldTyp::StartPlatz();
+  EXPECT_EQ(TastenFeldTyp::X, 40);
+  EXPECT_EQ(TastenFeldTyp::Y, 30);
+  EXPECT_FLOAT_EQ(TastenFeldTyp::Scale, 0.5f);
+  TastenFeldTyp::VomLernendenGesetzt = false;
+  MainWindowWidth = w0;
+  MainWindowHeight = h0;
+}

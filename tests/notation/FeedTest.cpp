@@ -17,6 +17,9 @@ TEST_F(FeedTest, ResetBuildsTheStaffOfTheMethod) {
       {2, 1, 10, 950, 70, 1, 1.0f},
       {4, 2, 10, 1000, 90, 0, 1.0f},
   };
+  // A window wide enough for every staff beside the score panel.
+  const int breite = MainWindowWidth;
+  MainWindowWidth = 1600;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "method " << c.methode << " step " << c.schritt);
     MakeLesson("22|25|28", 3, 7);
@@ -34,6 +37,7 @@ TEST_F(FeedTest, ResetBuildsTheStaffOfTheMethod) {
     EXPECT_EQ(h.Tonart, 7);
     EXPECT_EQ(h.HeuteFirstX, 50);
   }
+  MainWindowWidth = breite;
   // Dictation keeps the staff; a lesson with accidentals holds the first
   // note further right.
   auto before = SpielFenster::Haupt;
@@ -279,4 +283,38 @@ TEST_F(FeedTest, AWordBeginningWithAGapKeepsItsRestInView) {
   ASSERT_EQ(h.Liste.size(), 3u);
   EXPECT_EQ(h.Liste[0]->ChromaEcht, 95);
   EXPECT_NEAR(h.Liste[0]->X, 10, 6);  // the glide stops a few units short
+}
+
+// In a narrower window the staff ends where the score panel begins (the
+// window's width less 300), so that the counters are never hidden; learn
+// and see, which has no panel, keeps its staff inside the window.
+TEST_F(FeedTest, TheStaffLeavesTheScorePanelFree) {
+  struct Case {
+    int fenster, methode, schritt, key;
+    int width;  // the note area
+  };
+  const Case cases[] = {
+      {1120, 2, 2, 0, 700},   // just fits: the staff ends at the panel
+      {1120, 2, 2, 11, 600},  // five sharps widen the front of the staff
+      {1120, 2, 3, 5, 680},   {1120, 4, 2, 0, 700},  {1120, 2, 1, 0, 950}, {1120, 2, 1, 11, 890},
+      {990, 2, 2, 0, 570},    {990, 2, 2, 1, 470},   {990, 4, 2, 0, 570},  {990, 2, 1, 0, 860},
+      {990, 1, 2, 11, 150},   {1120, 1, 2, 0, 150},  {1600, 4, 2, 11, 1000},
+  };
+  const int breite = MainWindowWidth;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fenster << " px, method " << c.methode << " step " << c.schritt << " key "
+                                    << c.key);
+    MainWindowWidth = c.fenster;
+    MakeLesson("22|25|28", 1, c.key);
+    SpielFenster::CreateIt(10, 10);
+    Methode = c.methode;
+    Arbeitsschritt = c.schritt;
+    SpielFenster::Reset();
+    const auto& h = *SpielFenster::Haupt;
+    EXPECT_EQ(h.FensterB, c.width);
+    const int right = h.FensterX + h.EchtFensterB;
+    if (c.schritt == 1) EXPECT_LE(right, c.fenster - 10);
+    else EXPECT_LE(right, c.fenster - 300);
+  }
+  MainWindowWidth = breite;
 }

@@ -300,6 +300,32 @@ TEST_F(GradingTest, LearnAndSeeWritesTypedLetters) {
   EXPECT_FLOAT_EQ(SpielFenster::Haupt->SchreibX, 900 + 30 + 110 * 0.75f);
 }
 
+// Whatever gave the answer, the name beside the staff is the name of the
+// note just written, never the one before it.
+TEST_F(GradingTest, LearnAndSeeNamesEveryAnswer) {
+  MakeLesson("22|25|64", 1);
+  Methode = 2;
+  Arbeitsschritt = 1;
+  Staff({});
+  struct Answer {
+    int midi, slot;  // a MIDI number, or else a typed letter's slot
+    int code;        // the note written
+    int unten;       // where its name stands: a middle note leaves it
+  };
+  const Answer answers[] = {
+      {60, -1, 22, 0}, {-1, 4, 25, 0}, {-1, 1, 22, 0}, {ChromaTyp::Midi(64), -1, 64, 1}, {-1, 4, 25, 1}, {-1, 1, 22, 0},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.code);
+    if (a.midi > 0) SpielFenster::EmpfangeNote(a.midi, 2);
+    else SpielFenster::EmpfangeChroma(a.slot, 3);
+    EXPECT_EQ(SpielFenster::Haupt->Liste.back()->ChromaEcht, a.code);
+    EXPECT_EQ(NotenFenster::NameLine, LocalizeString("{{This note is named}}") + ": ");
+    EXPECT_EQ(NotenFenster::NameText, ChromaTyp::Name(a.code));
+    EXPECT_EQ(NotenFenster::NameUnten, a.unten);
+  }
+}
+
 TEST_F(GradingTest, BestMatch) {
   MakeLesson("49|22|122|125", 3);
   struct Case {

@@ -395,3 +395,67 @@ TEST_F(StaffDrawTest, TwoHandBarsFrameByFrame) {
   EXPECT_EQ(bass % 8, 0);
   EXPECT_GT(treble, 0);
 }
+
+// As the notes scroll away, the beam of an answered pair goes with its
+// first note: the second note alone draws exactly what it would draw
+// without a beam, and nothing lands between the clef and the note area.
+TEST_F(StaffDrawTest, ABeamLeavesWithItsFirstNote) {
+  struct Case {
+    int key;
+    int first, second;  // a beamed pair of eighths, stems up or down
+  };
+  const Case cases[] = {{0, 46, 49}, {0, 25, 28}, {11, 46, 49}, {11, 25, 28}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << ", notes " << c.first << " and " << c.second);
+    Methode = 2;
+    Arbeitsschritt = 2;
+    MakeLesson("25|28|46|49", 1, c.key);
+    SpielFenster::Haupt = NotenFenster::CreateIt(10, 10, 700, 70, 1.0f, 1, c.key);
+    auto& h = *SpielFenster::Haupt;
+    h.MitSchatten = 0;
+    Add(c.first, 1, 0);
+    Add(c.second, 1, 1);
+    Add(40, 2, 2);
+    ASSERT_LE(h.Liste[1]->BalkenNr, 8) << "the pair is beamed";
+    for (const auto& n : h.Liste) n->Aktiv = 0;
+    const int n0 = static_cast<int>(h.VorzeichenGesetzt[7] + 90 + 30);
+    auto frame = [&](int x0, int x1) {
+      Cls();
+      h.Draw();
+      std::vector<uint32_t> pixels;
+      for (int y = 10; y < 310; ++y)
+        for (int x = x0; x < x1; ++x) pixels.push_back(ReadPixel(x, y));
+      return pixels;
+    };
+    const int right = 10 + h.EchtFensterB;
+    const auto second = h.Liste[1];
+    auto beamless = [&] {
+      const int beam = second->BalkenNr;
+      second->BalkenNr = 9;
+      const auto pixels = frame(10, right);
+      second->BalkenNr = beam;
+      return pixels;
+    };
+    // Between the clef's end and the note area's start (less the room of
+    // an accidental) the staff looks as it does without notes.
+    const int gap0 = 10 + 80, gap1 = n0 - 20;
+    auto notes = std::move(h.Liste);
+    const auto bare = frame(gap0, gap1);
+    h.Liste = std::move(notes);
+    // Both notes on the staff: the beam joins them.
+    EXPECT_NE(frame(10, right), beamless());
+    // Scrolled until the first note has left the staff, step by step.
+    bool firstGone = false;
+    for (int step = 0; step < 40 && !firstGone; ++step) {
+      for (auto& n : h.Liste) n->X -= 3;
+      firstGone = h.Liste.front()->X < 0;
+      std::erase_if(h.Liste, [](const auto& n) { return n->X < 0; });
+      EXPECT_EQ(frame(gap0, gap1), bare) << "first note at " << h.Liste.front()->X;
+      if (firstGone) {
+        ASSERT_EQ(h.Liste.size(), 2u);
+        EXPECT_EQ(frame(10, right), beamless()) << "a beam without its first note";
+      }
+    }
+    EXPECT_TRUE(firstGone);
+  }
+}
