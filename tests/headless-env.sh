@@ -8,6 +8,11 @@ export JACK_NO_AUDIO_RESERVATION=1
 # A server name of its own per run, so that two runs on one machine never
 # share or stop each other's server.
 export JACK_DEFAULT_SERVER=tavrino-test-$$-$RANDOM
+# Only read by a sanitizer build (make test-sanitize): stop at the first
+# report; leaks inside the libraries underneath are listed in lsan.supp.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sanitize/lsan.supp:print_suppressions=0}
 if [ "$(id -u)" = 0 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
 fi
