@@ -13,6 +13,10 @@ export JACK_DEFAULT_SERVER=tavrino-test-$$-$RANDOM
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sanitize/lsan.supp:print_suppressions=0}
+# Results go to a port where nothing listens, so that an examination's end
+# never waits on the network; tests that check the exchange start their own
+# server on 127.0.0.1.
+export TAVRINO_RESULT_SERVER=${TAVRINO_RESULT_SERVER:-http://127.0.0.1:1}
 if [ "$(id -u)" = 0 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
 fi

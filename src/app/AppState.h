@@ -6,6 +6,7 @@
 
 #include "platform/locale/Locale.h"
 #include "platform/text/Text.h"
+#include "reports/ErgebnisSenden.h"
 
 // Interface language: 0 English, 1 German, 2 Czech, 3 the user's own file.
 inline int SpracheNr = 0;
@@ -22,8 +23,6 @@ inline int TasteHoch = 0;
 inline int TasteRunter = 0;
 // Clock reading after which the next MIDI poll may happen.
 inline int NaechsterMidiPoll = 0;
-// Where results and mouse times are sent.
-inline Text ResultServer = "http://results.tavrino-vasto.example";
 
 inline constexpr const char* kProgrammTitel = "Tavrino Vasto";
 inline constexpr const char* kVersion = "9.7.1";

@@ -9,6 +9,7 @@
 #include "app/InputFenster.h"
 #include "app/Installation.h"
 #include "app/MDI.h"
+#include "app/Parameter.h"
 #include "app/QuestionFenster.h"
 #include "app/Verbindungen.h"
 #include "lessons/LektionenAssistent.h"
@@ -26,6 +27,7 @@
 #include "platform/stream/Stream.h"
 #include "platform/sys/Notify.h"
 #include "platform/sys/Random.h"
+#include "reports/Geheim.h"
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
@@ -46,6 +48,7 @@ void Programmstart() {
   BenutzerPfad = ApiClass::AppPfad();
   InstalliereDateien();
   LadeEinstellungen();
+  ErgebnisServerEinstellen();
   LadeSprache(0, "english");
   LadeSprache(1, "deutsch");
   LadeSprache(2, "czech");
@@ -74,7 +77,10 @@ void Programmstart() {
   FensterAnpassen();
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);
+  Geheim::LadeCodeServerListe(ResultServer);
   MIDI::StartUp();
+  // Before the first poll opens the input.
+  Parameter::DefaultMidiInDevice();
 }
 
 int Hauptprogramm() {

@@ -1,12 +1,11 @@
 #include "app/QuestionFenster.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/AppState.h"
 #include "app/MDI.h"
 #include "exercise/ClockAndDice.h"
-#include "platform/stream/Stream.h"
+#include "reports/ErgebnisSenden.h"
 #include "settings/IniClass.h"
 
 namespace {
@@ -18,31 +17,6 @@ constexpr int kMausZeitMax = 1000;
 Gadget ButtonNr(int n) { return n == 1 ? QuestionFenster::Button1 : n == 2 ? QuestionFenster::Button2 : QuestionFenster::Button3; }
 
 }  // namespace
-
-namespace {
-
-// The query as the result server reads it: blanks as "%20", and every other
-// character that could end or change the query percent-encoded too.
-Text QueryKodiert(const Text& query) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : query.Utf8()) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '|') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(hex[c >> 4]);
-      out.push_back(hex[c & 15]);
-    }
-  }
-  return Text(out);
-}
-
-}  // namespace
-
-int UrlErreichbar(const Text& server, const Text& path, const Text& query) {
-  return HttpGet(server + path + QueryKodiert(query)) ? 1 : 0;
-}
 
 void QuestionFenster::FormLoad() {
   Window = CreateWindow("{{Mouse Speed Test}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER);

@@ -19,7 +19,3 @@ class QuestionFenster {
   static void ButtonZufall();
   static void Event(const Gadget& source);
 };
-
-// Sends a line to the result server (blanks as "%20"); the reply is not
-// read. 1 when the server answered, else 0.
-int UrlErreichbar(const Text& server, const Text& path, const Text& query);

@@ -1,6 +1,7 @@
 #include "app/Verbindungen.h"
 
 #include "app/AppState.h"
+#include "app/InfoFenster.h"
 #include "app/MDI.h"
 #include "exercise/Lektion.h"
 #include "exercise/SpielFenster.h"
@@ -12,6 +13,7 @@
 void VerbindeTeile() {
   NaechsteMidiNachricht = [](int kind) { return MIDI::GetNextMessage(kind); };
   PlayCountdownPhrase = [] { TMusiker::PlayCountdown(); };
+  ShowEvaluationPage = [] { InfoFenster::ShowAs(3, ""); };
   // Answers sound for half a second at velocity 80 on the output channel.
   EchoMidiNote = [](int midi) { SoundTyp::AddSound(SoundTyp::Clock(), midi, MidiKanal, 80, 500, 0, nullptr, 1.0f); };
   MethodenMenueAnpassen = [](bool zweiHand) {

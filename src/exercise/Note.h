@@ -54,8 +54,9 @@ class Note : public std::enable_shared_from_this<Note> {
   void IstEineAchtel();
   bool IstPause() const { return BildNr > 11; }
 
-  // Draws the note under the origin, scale and viewport its window set.
-  void DrawOne(float scale, int bassOffset, int systems) const;
+  // Draws the note under the origin, scale and viewport its window set;
+  // on a grand staff with restInOther the other staff shows a faint rest.
+  void DrawOne(float scale, int bassOffset, int systems, bool restInOther = true) const;
   void DrawHilfsLinien(float scale, int bassOffset) const;
 
   // The MIDI number of a pitch code, as the pitch model gives it.

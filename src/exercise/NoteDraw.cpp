@@ -16,7 +16,7 @@ void Note::SwitchCanvas(int n) {
   AktNotenBild = n == 1 ? NotenBild_MAIN : NotenBild_EDIT;
 }
 
-void Note::DrawOne(float scale, int bassOffset, int systems) const {
+void Note::DrawOne(float scale, int bassOffset, int systems, bool restInOther) const {
   const float s = scale;
   const float b = 171.0f - 10.0f * Y + System * bassOffset;
   // A rest is never answered by anyone, so it is never shown as done.
@@ -38,7 +38,7 @@ void Note::DrawOne(float scale, int bassOffset, int systems) const {
 
   // On a grand staff of one-hand notes the other staff rests meanwhile.
   const bool zweiHand = Lektion::AktLektion && Lektion::AktLektion->AlsZweiHand == 1;
-  if (systems == 3 && Arbeitsschritt != 1 && !zweiHand) {
+  if (restInOther && systems == 3 && Arbeitsschritt != 1 && !zweiHand) {
     int frame = 12;
     switch (Lang) {
       case 4: frame = 14; break;

@@ -27,6 +27,9 @@ class NotenFenster {
   int MitSchatten = 0;
   int MitGruen = 0;
   int MitWeissBlatt = 0;
+  // 0: no faint rest in the resting staff of a grand staff (a chooser
+  // that shows several notes at one place).
+  int MitPausen = 1;
   int Tonart = 0;
   VorzeichenZeile VorzeichenGesetzt{};
   // Accidental in force per step + 100 * clef: 0 none, 1 sharp, 2 flat.

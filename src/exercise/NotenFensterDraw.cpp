@@ -92,7 +92,7 @@ void NotenFenster::Draw() {
       else if (Systeme == 2) DrawRect(x, (D + 70) * S, 2, 80);
       else DrawRect(x, 71 * S, 2, 280);
     }
-    note->DrawOne(S, D, Systeme);
+    note->DrawOne(S, D, Systeme, MitPausen == 1);
   }
 
   SetColor(55, 55, 55);

@@ -1,5 +1,7 @@
 #include "settings/IniClass.h"
 
+#include <algorithm>
+
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 #include "settings/ApiClass.h"
@@ -92,6 +94,23 @@ int IniClass::Schreibe(const Text& section, const Text& key, const Text& value) 
     if (Schreibfehler) Schreibfehler(Name);
   }
   return 0;
+}
+
+bool IniClass::ErsetzeSektion(const Text& file, const Text& section,
+                              const std::vector<std::pair<Text, Text>>& keys) {
+  auto ini = Finde(SettingsFile(file));
+  const Text s = Harmless(section, true);
+  auto& zeilen = ini->Zeilen;
+  auto first = std::find_if(zeilen.begin(), zeilen.end(), [&](const TZeile& z) { return z.Sektion == s; });
+  const auto pos = first - zeilen.begin();
+  std::erase_if(zeilen, [&](const TZeile& z) { return z.Sektion == s; });
+  std::vector<TZeile> neu;
+  for (const auto& [key, value] : keys) neu.push_back(TZeile{s, Harmless(key, false), Harmless(value, false)});
+  zeilen.insert(zeilen.begin() + std::min<std::ptrdiff_t>(pos, std::ssize(zeilen)), neu.begin(), neu.end());
+  if (ini->Save()) return true;
+  Print("Cannot write " + ini->Name + "; the change is kept until the program ends.");
+  if (Schreibfehler) Schreibfehler(ini->Name);
+  return false;
 }
 
 int IniClass::AddZeile(const Text& section, const Text& key, const Text& value) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/text/Text.h"
@@ -36,6 +37,12 @@ class IniClass {
   static int Schreiben(const Text& file, const Text& section, const Text& key, const Text& value);
   int Schreibe(const Text& section, const Text& key, const Text& value);
   int AddZeile(const Text& section, const Text& key, const Text& value);
+  // Replaces the whole section (keeping its place in the file) with these
+  // keys in this order and writes the file once: no key of the old section
+  // survives, and no half-written section can be left behind. False when
+  // the file could not be written.
+  static bool ErsetzeSektion(const Text& file, const Text& section,
+                             const std::vector<std::pair<Text, Text>>& keys);
   // False when the file could not be written.
   bool Save();
   static int UpdateIniFile(const Text& file);

@@ -44,7 +44,7 @@ void MausTest(int interval, const std::function<void(int)>& between = {}) {
 
 TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
   namespace fs = std::filesystem;
-  for (const char* name : {"Anleitung.html", "Lektionen.ini", "info.html", "Leer.html", "styles.css", "logo.png"})
+  for (const char* name : {"anleitung.html", "Lektionen.ini", "info.html", "leer.html", "styles.css", "logo.png"})
     EXPECT_TRUE(fs::is_regular_file(UserDir() + name)) << name;
   EXPECT_TRUE(fs::is_directory(UserDir() + "tempSounds"));
   std::string ini = Slurp(UserDir() + "test_app.Ini");
@@ -142,7 +142,7 @@ TEST(MouseTest, SendsEachTimeAndStoresItByTheRule) {
     EXPECT_EQ(SpielerMausZeit, sent) << c.measured;
     EXPECT_EQ(IniClass::Value("", "Ann", "MausZeit"), c.kept) << c.stored << " " << c.measured;
     ASSERT_FALSE(server.Requests().empty());
-    EXPECT_EQ(server.Requests().back(), "GET /code/code.php?code=MAUS||Ann|" + std::to_string(sent) + " HTTP/1.1");
+    EXPECT_EQ(server.Requests().back(), "GET /code/code.php?code=MAUS%7C%7CAnn%7C" + std::to_string(sent) + " HTTP/1.1");
     EXPECT_EQ(AktivesFenster(), MDI::Window);
   }
   ResultServer = before;

@@ -69,7 +69,7 @@ TEST(StoredSettings, EachLanguageInstallsItsLessonsAndHelp) {
     InstalliereDateien();
     std::string want = c.from ? Slurp(data + "Lektionen.ini" + c.from) : edited;
     EXPECT_EQ(Slurp(UserDir() + "Lektionen.ini"), want) << c.sprache;
-    if (c.from) EXPECT_EQ(Slurp(UserDir() + "Anleitung.html"), Slurp(data + "Anleitung.html" + c.from)) << c.sprache;
+    if (c.from) EXPECT_EQ(Slurp(UserDir() + "anleitung.html"), Slurp(data + "Anleitung.html" + c.from)) << c.sprache;
   }
   EXPECT_EQ(SpracheNr, 0);
 }
@@ -77,10 +77,10 @@ TEST(StoredSettings, EachLanguageInstallsItsLessonsAndHelp) {
 TEST(StoredSettings, ALanguageWithoutFilesStartsWithTheEnglishOnes) {
   const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
   std::filesystem::remove(UserDir() + "Lektionen.ini");
-  std::filesystem::remove(UserDir() + "Anleitung.html");
+  std::filesystem::remove(UserDir() + "anleitung.html");
   SpracheNr = 2;
   InstalliereDateien();
   SpracheNr = 0;
   EXPECT_EQ(Slurp(UserDir() + "Lektionen.ini"), Slurp(data + "Lektionen.ini.en"));
-  EXPECT_EQ(Slurp(UserDir() + "Anleitung.html"), Slurp(data + "Anleitung.html.en"));
+  EXPECT_EQ(Slurp(UserDir() + "anleitung.html"), Slurp(data + "Anleitung.html.en"));
 }

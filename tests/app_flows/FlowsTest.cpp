@@ -1,5 +1,6 @@
 // The exercise as a learner meets it, played through the whole program:
 // menu commands, answers of every source and long stretches of fake time.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -419,7 +420,10 @@ TEST_F(Flows, EveryLessonAnsweredByEverySource) {
 // Copies the lessons of a book of the source tree into the player's lesson
 // file as lessons first, first + 1, ...; returns how many.
 int KopiereBuch(const char* name, int first) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../data" / name);
+  // The source folder from the test's environment: a compiler cache may
+  // make __FILE__ relative to a folder the test does not run in.
+  const char* source = std::getenv("TV_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(source ? source : ".") / "data" / name);
   std::string line;
   int n = first - 1;
   std::vector<std::pair<std::string, std::string>> keys;

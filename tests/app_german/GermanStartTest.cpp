@@ -31,7 +31,7 @@ TEST(GermanStart, InstallsTheGermanFilesOverEditedOnes) {
   std::string lessons = Slurp(UserDir() + "Lektionen.ini");
   EXPECT_EQ(lessons.find("edited by hand"), std::string::npos);
   EXPECT_EQ(lessons, Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Lektionen.ini.de"));
-  EXPECT_EQ(Slurp(UserDir() + "Anleitung.html"),
+  EXPECT_EQ(Slurp(UserDir() + "anleitung.html"),
             Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Anleitung.html.de"));
 }
 

@@ -29,7 +29,7 @@ std::vector<std::string> Fields(const Text& text) {
 
 TEST(EvaluationTemplates, HoldOnlyKnownFieldsInOrder) {
   const std::set<std::string> known = {"{NAME}", "{ANZA}", "{MAXI}", "{FALS}", "{ZEIT}", "{MAXZ}", "{BILD}",
-                                       "{ERGB}", "{KOMM}", "{BEST}", "{CODE}"};
+                                       "{ERGB}", "{KOMM}", "{BEST}", "{CODE}", "{PUNK}"};
   for (const char* file : {"Bewertung.vorl.en", "Bewertung.vorl.de", "Bewertung.vorl"}) {
     const std::vector<Text> lines = EntryLines(file);
     ASSERT_GE(lines.size(), 3u) << file;
@@ -48,11 +48,13 @@ TEST(EvaluationTemplates, HoldOnlyKnownFieldsInOrder) {
   }
   for (const char* file : {"Bewertung.vorl.en", "Bewertung.vorl.de"}) {
     const Text all = LoadText(Entry(file));
-    for (const char* needed : {"{BILD}.png", "class=\"kursiv\"", "class=\"text\"", "<b>{ANZA}</b> von {MAXI}",
+    for (const char* needed : {"{BILD}.png", "class=\"kursiv\"", "class=\"text\"",
                                "<b>{FALS}</b>", "\"{NAME}\"", "\"{KOMM}!\"", "<b>{BEST}.</b>", "{CODE}"})
       EXPECT_TRUE(all.Contains(needed)) << file << " lacks " << needed;
   }
-  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("time needed: <b>{ZEIT} sec.</b> von {MAXZ} sec."));
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("played notes: <b>{ANZA}</b> of {MAXI}"));
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("time needed: <b>{ZEIT} sec.</b> of {MAXZ} sec."));
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.de")).Contains("<b>{ANZA}</b> von {MAXI}"));
 }
 
 TEST(DescriptionTemplates, PutOneFieldOnALineAfterABlank) {

@@ -5,6 +5,7 @@
 
 #include "app/EventLoop.h"
 #include "app/Hauptprogramm.h"
+#include "app/InfoFenster.h"
 #include "app/InputFenster.h"
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
@@ -94,6 +95,7 @@ void Bereit() {
     Action(InputFenster::Button[InputFenster::BUT_OK]);
   }
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, QuestionFenster::Window));
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));
   Pump();
   Focus(MDI::Canvas);
 }

@@ -75,7 +75,7 @@ TEST(EmbeddedArchive, HoldsTheInstallListUnderAnyCase) {
   RegisterEmbeddedArchive();
   StreamRef s = ReadFile(Text(kArchivePrefix) + "setup.LST");
   ASSERT_TRUE(s);
-  EXPECT_EQ(ReadLine(s), Text("Anleitung.html.XX"));
+  EXPECT_EQ(ReadLine(s), Text("anleitung.html.XX"));
 }
 
 TEST(TextFiles, LoadTextDetectsTheEncoding) {

@@ -225,6 +225,13 @@ void SetGadgetColor(const Gadget& gadget, int r, int g, int b) {
     case GADGET_COMBOBOX:
       Recolor(gadget->widget, {QPalette::Button}, c);
       return;
+    case GADGET_TOOLBAR:
+      // The style paints a tool bar's own panel over any palette; its
+      // separators become plain gaps in the colour.
+      gadget->widget->setStyleSheet(
+          QString("QToolBar { background: %1; border: none; } QToolBar::separator { background: %1; width: 6px; }")
+              .arg(c.name()));
+      return;
     default: {
       QWidget* w = gadget->cls == GADGET_WINDOW ? gadget->client.data() : gadget->widget.data();
       if (!w) return;

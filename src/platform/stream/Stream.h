@@ -77,5 +77,5 @@ void RegisterArchive(const Text& name, const void* data, size_t size);
 void RegisterEmbeddedArchive();
 
 // HTTP GET: body of a 2xx reply, nullopt on any failure. Connect time-out
-// 2 s, total 5 s, reply capped at 1 MiB.
+// 3 s, total 5 s, reply capped at 1 MiB.
 std::optional<std::string> HttpGet(const Text& url);

@@ -1,0 +1,24 @@
+// The evaluation page that ends an examination: performance, grade, pass
+// text, face and the result for the teacher, filled into the template of
+// the interface language, followed by the closing chord.
+#pragma once
+
+#include "platform/text/Text.h"
+
+// The template's name for an interface language: ".en", ".de", ".cz",
+// and none for the user's own language.
+Text BewertungsVorlage(int sprache);
+// The performance in percent: 10 when no life is left; otherwise the
+// time allowed against the whole seconds used, 0 when none were used.
+// Never negative.
+int Leistung(int spielZeit, int maxFalsch, int lebenUebrig, int restzehntel);
+// The grade and pass tokens for a performance.
+Text NotenToken(int prozent);
+Text BestandenToken(int prozent);
+// The line with its four-letter fields replaced, left to right. Inserted
+// values are never read again as fields, and every value is HTML-escaped.
+Text VorlageFelderFuellen(const Text& line);
+// Writes "Bewertung.html" into the per-user folder from the template of
+// the language (the English one when the language has none) and plays the
+// closing figure; false when the page could not be made.
+bool ErstelleBewertung(int sprache);

@@ -1,0 +1,94 @@
+#include "reports/Geheim.h"
+
+#include <algorithm>
+
+#include "platform/stream/Stream.h"
+#include "platform/sys/Console.h"
+#include "platform/sys/Date.h"
+#include "platform/sys/Random.h"
+#include "reports/ErgebnisSenden.h"
+#include "settings/IniClass.h"
+
+namespace {
+
+Text Buchstabe(int value) { return Text::Chr('A' + value); }
+
+Text ZweiStellen(int value) {
+  return Buchstabe(value / Geheim::CODE_RADIX) + Buchstabe(value % Geheim::CODE_RADIX);
+}
+
+// A negative time (mouse credits beyond the time elapsed) means nothing
+// was used; the code holds at most MAX_CODE_SECONDS.
+int CodeSekunden(int time) { return std::clamp(time, 0, Geheim::MAX_CODE_SECONDS); }
+
+}  // namespace
+
+int Geheim::MonatAusDatum(const Text& date) {
+  int p = Text("JAN,FEB,MAR,APR,MAY,JUN,JUL,AUG,SEP,OCT,NOV,DEC").Instr(date.Mid(4, 3).Upper());
+  if (date.Mid(4, 3).Len() != 3 || p == 0) return 1;
+  return 1 + (p - 1) / 4;
+}
+
+Text Geheim::ErgebnisZeile(const Text& date, const Text& name, const Text& book, int lesson, int time,
+                           int performance, int wrong, int key, int system, int teacher) {
+  return "CODE|" + date + "|" + name + "|" + book + "|" + Text::FromInt(lesson) + "|" + Text::FromInt(std::max(0, time)) +
+         "|" + Text::FromInt(performance) + "|" + Text::FromInt(wrong) + "|" + Text::FromInt(key) + "|" +
+         Text::FromInt(system) + "|" + Text::FromInt(teacher);
+}
+
+Text Geheim::HandCode(const Text& date, const Text& name, const Text& book, int lesson, int time, int performance,
+                      int wrong, int key, int system) {
+  Text code = performance < 260 ? Buchstabe(performance / 10) : Text("Z");
+  code += Buchstabe(lesson);
+  code += ZweiStellen(date.Left(2).ToInt() + MONTH_FACTOR * MonatAusDatum(date));
+  code += Buchstabe(key);
+  Text upper = name.Left(3).Upper();
+  for (int i = 1; i <= upper.Len(); ++i) code += Buchstabe((upper.Asc(i) - 'A' + NAME_SHIFT) % 26);
+  code += ZweiStellen(CodeSekunden(time));
+  code += Buchstabe(system);
+  code += book;
+  code += Buchstabe(wrong);
+  int sum = 0;
+  for (int i = 1; i <= code.Len(); ++i) sum += code.Asc(i);
+  return code + Buchstabe(sum % CHECKSUM_MODULUS);
+}
+
+Text Geheim::Gruppieren(const Text& code, const std::function<int()>& ziehe) {
+  Text result;
+  Text rest = code;
+  for (;;) {
+    int l = ziehe();
+    if (rest.Len() < l) break;
+    result += rest.Left(l) + "-";
+    rest = rest.Mid(l + 1);
+    if (rest.Len() <= l) break;
+  }
+  result += rest;
+  if (result.EndsWith("-")) result = result.Left(result.Len() - 1);
+  return result;
+}
+
+Text Geheim::CryptCode(const Text& name, const Text& book, int lesson, int time, int performance, int wrong, int key,
+                       int system) {
+  const Text date = CurrentDate("%d %b %Y");
+  const int teacher = IniClass::Value("", "Allgemein", "Lehrer");
+  const Text line = ErgebnisZeile(date, name, book, lesson, time, performance, wrong, key, system, teacher);
+  if (UrlErreichbar(ResultServer, "/code/code.php?code=", line)) return kErgebnisGesendet;
+  return Gruppieren(HandCode(date, name, book, lesson, time, performance, wrong, key, system), [] { return Rand(2, 4); });
+}
+
+void Geheim::LadeCodeServerListe(const Text& address) {
+  auto body = HttpGet(address + "/code/CodeDaten.txt");
+  if (!body) {
+    Print("result list: not loaded from " + address);
+    return;
+  }
+  std::vector<Text> kept;
+  for (const Text& raw : Text(*body).Split("\n")) {
+    Text line = raw.EndsWith("\r") ? raw.Left(raw.Len() - 1) : raw;
+    if (line.Left(5) == "CODE|") kept.push_back(line);
+  }
+  std::reverse(kept.begin(), kept.end());
+  CodeListe = std::move(kept);
+  Print("result list: " + Text::FromInt(static_cast<long long>(CodeListe.size())) + " lines");
+}

@@ -1,0 +1,12 @@
+#include "reports/InfoSeite.h"
+
+#include "exercise/RunState.h"
+#include "platform/locale/Locale.h"
+#include "reports/Seite.h"
+
+Text InfoZeile(const Text& line, const Text& version) { return LocalizeString(line.Replace("{VERSION}", version)); }
+
+bool ErstelleInfoHtml(const Text& version) {
+  return SeiteAusVorlage(DatenPfad + "info.html", BenutzerPfad + "info.html",
+                         [&](const Text& line) { return InfoZeile(line, version); });
+}

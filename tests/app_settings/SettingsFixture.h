@@ -1,0 +1,145 @@
+// The settings window in the running program: a settings file laid out by
+// the test, MIDI ports of the test's choosing, and the user's actions on
+// the window's gadgets done through their widgets, so that each reaches
+// the program through the real event queue.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AppHarness.h"
+#include "app/EventLoop.h"
+#include "app/MDI.h"
+#include "app/Parameter.h"
+#include "midi/MIDI.h"
+#include "platform/gui/GadgetData.h"
+#include "platform/gui/GuiBackend.h"
+#include "settings/ApiClass.h"
+#include "settings/IniClass.h"
+
+namespace settings_test {
+
+using Bytes = std::vector<unsigned char>;
+using P = Parameter;
+
+// The ports one fake client shows and what passes through it.
+struct FakeSide {
+  std::vector<Text> names;
+  int open = -1;
+  std::vector<Bytes> sent;
+  std::deque<Bytes> incoming;
+};
+
+class FakePort : public MidiPort {
+ public:
+  explicit FakePort(std::shared_ptr<FakeSide> side) : side_(std::move(side)) {}
+  int PortCount() override { return static_cast<int>(side_->names.size()); }
+  Text PortName(int index) override { return index >= 0 && index < PortCount() ? side_->names[index] : Text(); }
+  void Open(const Text& name, const Text&) override {
+    for (size_t i = 0; i < side_->names.size(); ++i)
+      if (side_->names[i] == name) side_->open = static_cast<int>(i);
+  }
+  void Close() override { side_->open = -1; }
+  void Send(const Bytes& bytes) override { side_->sent.push_back(bytes); }
+  bool Take(Bytes& bytes) override {
+    if (side_->incoming.empty()) return false;
+    bytes = side_->incoming.front();
+    side_->incoming.pop_front();
+    return true;
+  }
+
+ private:
+  std::shared_ptr<FakeSide> side_;
+};
+
+inline Text SettingsPath() { return ApiClass::AppPfad() + ApiClass::AppIniName(); }
+
+// Replaces the settings file as an editor would.
+inline void SettingsFile(const std::string& text) {
+  std::ofstream(SettingsPath().Utf8(), std::ios::binary) << text;
+  IniClass::UpdateIniFile(SettingsPath());
+}
+inline std::string SettingsBytes() { return harness::Slurp(SettingsPath().Utf8()); }
+inline Text Stored(const char* section, const char* key) { return IniClass::Lesen("", section, key); }
+
+// The user's actions, each handled by the program before it returns.
+inline void Click(int button) {
+  static_cast<QAbstractButton*>(GadgetWidget(P::Button[button]))->click();
+  harness::Pump();
+}
+inline void Step(int slider, int delta) {
+  for (QToolButton* b : GadgetWidget(P::Slider[slider])->findChildren<QToolButton*>())
+    if (b->arrowType() == (delta > 0 ? Qt::UpArrow : Qt::DownArrow)) b->click();
+  harness::Pump();
+}
+inline void Choose(int combo, int index) {
+  auto* box = static_cast<QComboBox*>(GadgetWidget(P::ComboBox[combo]));
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+  harness::Pump();
+}
+// The tool bar's button for the cell (separators are no buttons).
+inline void Page(int cell) {
+  int i = 0;
+  for (QAction* a : static_cast<QToolBar*>(GadgetWidget(P::ToolBar))->actions()) {
+    if (i++ == cell) a->trigger();
+  }
+  harness::Pump();
+}
+inline bool Shown(const Gadget& g) { return g && g->widget && !g->widget->isHidden(); }
+inline bool Enabled(const Gadget& g) { return g && g->widget && g->widget->isEnabled(); }
+inline bool SettingsOpen() { return Shown(P::Window) && AktivesFenster() == P::Window; }
+
+inline void OpenSettings() { harness::Menu(MDI::MENU_PARA); }
+inline void CloseSettings() {
+  if (!Shown(P::Window)) return;
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, P::Window));
+  harness::Pump();
+}
+
+// A learner's usual state with no run going, the settings file as given
+// and MIDI ports of the test's own making; afterwards the program's real
+// MIDI clients again.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::Bereit();
+    harness::Stopp();
+    // The program has polled its input at least once, as it does at once
+    // after start-up, before any test changes its MIDI.
+    harness::Tick();
+    real_ = MIDI::CreateClient;
+    MIDI::Close();
+    MIDI::InMessages.clear();
+    MIDI::CreateClient = [this](MidiDirection d, const Text&, Text&) -> std::unique_ptr<MidiPort> {
+      return std::make_unique<FakePort>(d == MidiDirection::Out ? out : in);
+    };
+  }
+  void TearDown() override {
+    CloseSettings();
+    MIDI::Close();
+    MIDI::InMessages.clear();
+    MIDI::CreateClient = real_;
+    MIDI::StartUp();
+    harness::Stopp();
+  }
+  void Ports(std::vector<Text> outs, std::vector<Text> ins) {
+    out->names = std::move(outs);
+    in->names = std::move(ins);
+  }
+
+  std::shared_ptr<FakeSide> out = std::make_shared<FakeSide>();
+  std::shared_ptr<FakeSide> in = std::make_shared<FakeSide>();
+
+ private:
+  decltype(MIDI::CreateClient) real_;
+};
+
+}  // namespace settings_test

@@ -1,0 +1,210 @@
+// The user lesson file: the free lesson number, the bytes of a saved
+// lesson, loading it back as an exercise, and names and descriptions that
+// must not damage the file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AssiTestUtil.h"
+#include "exercise/Lektion.h"
+#include "exercise/RunState.h"
+#include "platform/locale/Locale.h"
+#include "platform/sys/Notify.h"
+
+using namespace assitest;
+
+namespace {
+
+const std::string kSternchen(53, '*');
+
+void SchreibeDatei(const std::string& text) {
+  OhneMyLesson();
+  std::ofstream(MyLessonDatei().Utf8(), std::ios::binary) << text;
+}
+
+std::string Datei() { return harness::Slurp(MyLessonDatei().Utf8()); }
+
+std::string Lektion(int n, const std::string& name) { return "[Lesen " + std::to_string(n) + "]\nName=" + name + "\n"; }
+
+// The values of the example lesson.
+void BeispielLektion() {
+  AssiNotenText = "122|125|22|25|28|";
+  AssiTonart = 0;
+  AssiOktave = 0;
+  AssiSystem = 3;
+  AssiIntervall = 4;
+  AssiMaxRichtig = 30;
+  AssiMaxFalsch = 10;
+  AssiSpielZeit = 60;
+  AssiLevel = 3;
+  AssiZweiHand = 0;
+}
+
+// Continue on the save step with these field texts.
+void SpeichereMit(const Text& name, const Text& beschreibung) {
+  Oeffne();
+  BeispielLektion();
+  AssiSchritt = 38;
+  ZeigeAssiSchritt();
+  SetGadgetText(LA::NameBox, name);
+  SetGadgetText(LA::TextBox, beschreibung);
+  Weiter();
+}
+
+TEST(FreieMyLessonNummer, TheFirstLessonWithoutAName) {
+  struct Fall {
+    const char* name;
+    std::string file;  // "-": no file
+    int frei;
+  };
+  std::string alle;
+  for (int n = 1; n <= 99; ++n) alle += Lektion(n, "L" + std::to_string(n));
+  const Fall faelle[] = {
+      {"no file", "-", 1},
+      {"empty file", "", 1},
+      {"1, 2 and 4 named, 3 without a name", Lektion(1, "a") + Lektion(2, "b") + "[Lesen 3]\nName=\nNoten=22\n" +
+                                                   Lektion(4, "d"),
+       3},
+      {"3 has no name key at all", Lektion(1, "a") + Lektion(2, "b") + "[Lesen 3]\nNoten=22\n", 3},
+      {"all 99 named", alle, 99},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.file == "-") OhneMyLesson();
+    else SchreibeDatei(f.file);
+    EXPECT_EQ(FreieMyLessonNummer(), f.frei);
+  }
+}
+
+TEST(SpeichereMyLesson, TheFirstSaveWritesExactlyTheseBytes) {
+  OhneMyLesson();
+  SpeichereMit("", "");
+  EXPECT_EQ(AssiSchritt, 40);
+  EXPECT_EQ(Datei(), "[Lesen 1]\nName=Lektion User 1\nNoten=122|125|22|25|28\nTonart=0\nOktave=0\nSystem=3\n"
+                     "Intervall=4\nMaxRichtig=30\nMaxFalsch=10\nSpielZeit=60\nLevel=3\nZweiHand=0\nBeschreibung=\n-=" +
+                         kSternchen + "\n");
+  // The next lesson starts with empty fields.
+  EXPECT_TRUE(GadgetText(LA::NameBox).Empty());
+  EXPECT_TRUE(GadgetText(LA::TextBox).Empty());
+}
+
+TEST(SpeichereMyLesson, ASavedLessonLoadsBackWithItsValues) {
+  OhneMyLesson();
+  BeispielLektion();
+  AssiSpielZeit = 95;
+  AssiMaxRichtig = 42;
+  AssiMaxFalsch = 7;
+  AssiLevel = 5;
+  AssiIntervall = 999;
+  AssiSystem = 3;
+  AssiZweiHand = 1;
+  AssiTonart = 2;
+  AssiName = "Mine";
+  AssiBeschreibung = "";
+  ASSERT_TRUE(SpeichereMyLesson(1));
+
+  // The lessons file as the own book's choice leaves it.
+  const std::string lessons = (BenutzerPfad + "Lektionen.ini").Utf8();
+  const std::string vorher = harness::Slurp(lessons);
+  std::ofstream(lessons, std::ios::binary) << Datei();
+  IniClass::UpdateIniFile(BenutzerPfad + "Lektionen.ini");
+  LadeLektion(1, 0);
+  const auto l = Lektion::AktLektion;
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->Name, Text("Mine"));
+  EXPECT_EQ(std::vector<int>(l->Chroma.begin(), l->Chroma.begin() + l->Anzahl), (std::vector<int>{122, 125, 22, 25, 28}));
+  EXPECT_EQ(l->Tonart, 2);
+  EXPECT_EQ(l->System, 3);
+  EXPECT_EQ(l->MaxIntervall, 999);
+  EXPECT_EQ(l->SpielZeit, 95);
+  EXPECT_EQ(l->MaxRichtig, 42);
+  EXPECT_EQ(l->MaxFalsch, 7);
+  EXPECT_EQ(l->Level, 5);
+  EXPECT_EQ(l->AlsZweiHand, 1);
+  EXPECT_EQ(l->Transpose, 0);
+
+  std::ofstream(lessons, std::ios::binary) << vorher;
+  IniClass::UpdateIniFile(BenutzerPfad + "Lektionen.ini");
+  LadeLektion(1, 0);
+}
+
+TEST(SpeichereMyLesson, NamesAndDescriptionsCannotDamageTheFile) {
+  struct Fall {
+    const char* what;
+    Text name, beschreibung;
+    Text nameSaved, beschreibungSaved;
+  };
+  const Fall faelle[] = {
+      {"brackets", "Scales [C]", "[Lesen 1]", "Scales C", "Lesen 1"},
+      {"equals signs", "a=b", "x = y", "ab", "x  y"},
+      {"line breaks", "two\r\nlines", "one\rtwo\nthree", "two lines", "one two three"},
+      {"only brackets", "[]", "", "Lektion User 2", ""},
+      {"Latin-1 letters", "Übung ä", "für Anfänger", "Übung ä", "für Anfänger"},
+      {"beyond Latin-1", "Preis 5 €", "Œuvre – ♩", "Preis 5 €", "Œuvre – ♩"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.what);
+    SchreibeDatei(Lektion(1, "First"));
+    SpeichereMit(f.name, f.beschreibung);
+    ASSERT_EQ(AssiSchritt, 40);
+    // Read back from the disk, as the next start of the program does.
+    IniClass::UpdateIniFile(MyLessonDatei());
+    EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 2", "Name"), f.nameSaved);
+    EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 2", "Beschreibung"), f.beschreibungSaved);
+    EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 2", "Noten"), Text("122|125|22|25|28"));
+    EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 1", "Name"), Text("First"));
+    EXPECT_EQ(FreieMyLessonNummer(), 3);
+  }
+  // Latin-1 text stays a Latin-1 file.
+  SchreibeDatei("");
+  SpeichereMit("ä", "");
+  EXPECT_NE(Datei().find("Name=\xE4\n"), std::string::npos);
+}
+
+TEST(SpeichereMyLesson, AReusedNumberKeepsNothingOfTheOldLesson) {
+  SchreibeDatei(Lektion(1, "a") + "[Lesen 2]\nName=\nTranspose=?\nNotenfenster=3\nNoten=1|2\nSystem=?\n" +
+                Lektion(3, "c"));
+  SpeichereMit("New", "");
+  const std::string file = Datei();
+  EXPECT_EQ(file.find("Transpose"), std::string::npos);
+  EXPECT_EQ(file.find("Notenfenster"), std::string::npos);
+  // The section keeps its place between its neighbours.
+  EXPECT_LT(file.find("[Lesen 1]"), file.find("[Lesen 2]"));
+  EXPECT_LT(file.find("Name=New"), file.find("[Lesen 3]"));
+  EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 2", "System"), Text("3"));
+}
+
+TEST(SpeichereMyLesson, WithAll99NumbersTakenNothingIsOverwritten) {
+  std::string alle;
+  for (int n = 1; n <= 99; ++n) alle += Lektion(n, "L" + std::to_string(n));
+  SchreibeDatei(alle);
+  const size_t boxes = NotifiedTexts().size();
+  SpeichereMit("One too many", "");
+  EXPECT_EQ(AssiSchritt, 38);
+  EXPECT_EQ(Datei(), alle);
+  ASSERT_EQ(NotifiedTexts().size(), boxes + 1);
+  EXPECT_EQ(NotifiedTexts().back(), LocalizeString("{{Own exercises full}}"));
+  // The name typed stays for another try.
+  EXPECT_EQ(GadgetText(LA::NameBox), Text("One too many"));
+}
+
+TEST(SpeichereMyLesson, AFileThatCannotBeWrittenKeepsTheStepAndSaysSo) {
+  OhneMyLesson();
+  std::filesystem::create_directory(MyLessonDatei().Utf8());
+  const size_t boxes = NotifiedTexts().size();
+  SpeichereMit("Kept", "");
+  EXPECT_EQ(AssiSchritt, 38);
+  ASSERT_EQ(NotifiedTexts().size(), boxes + 1);
+  EXPECT_EQ(NotifiedTexts().back(), LocalizeString("{{Own exercise not saved}}"));
+  EXPECT_EQ(GadgetText(LA::NameBox), Text("Kept"));
+  std::filesystem::remove(MyLessonDatei().Utf8());
+  OhneMyLesson();
+}
+
+TEST(SpeichereMyLesson, EmptyNameGetsTheNumberItIsSavedUnder) {
+  SchreibeDatei(Lektion(1, "a") + Lektion(2, "b"));
+  SpeichereMit("   ", "");
+  EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 3", "Name"), Text("Lektion User 3"));
+}
+
+}  // namespace

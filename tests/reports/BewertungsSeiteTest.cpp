@@ -1,0 +1,285 @@
+// The evaluation page from its template: fields, performance, grade and
+// pass texts, the result field, the closing figure and the page's bytes;
+// and the information page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "CodeDecoder.h"
+#include "LoopbackServer.h"
+#include "ReportsHome.h"
+#include "exercise/Lektion.h"
+#include "exercise/RunState.h"
+#include "midi/SoundTyp.h"
+#include "platform/locale/Locale.h"
+#include "platform/stream/Stream.h"
+#include "reports/BewertungsSeite.h"
+#include "reports/ErgebnisSenden.h"
+#include "reports/Geheim.h"
+#include "reports/InfoSeite.h"
+#include "settings/IniClass.h"
+
+namespace {
+
+std::string OhneStriche(const Text& code) {
+  std::string s;
+  for (char ch : code.Utf8())
+    if (ch != '-') s += ch;
+  return s;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary HOME with a data folder of fixture templates and a user
+// folder for the pages; the current lesson and the run state as an
+// examination leaves them.
+class Seiten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = FreshDir();
+    std::filesystem::create_directories(dir_ + "data");
+    std::filesystem::create_directories(dir_ + "user");
+    DatenPfad = Text(dir_ + "data/");
+    BenutzerPfad = Text(dir_ + "user/");
+    Vorlage("Buch.ini", "[EN 2]\r\nKurz=B\r\n");
+    IniClass::Schreiben("", "Allgemein", "Buch", "EN 2");
+    auto lesson = std::make_shared<Lektion>();
+    lesson->Name = "Treble & <C>";
+    lesson->SpielZeit = 60;
+    lesson->MaxRichtig = 20;
+    lesson->MaxFalsch = 3;
+    lesson->System = 1;
+    lesson->Tonart = 7;
+    Lektion::AktLektion = lesson;
+    Lektion::AktLektionNr = 3;
+    ZaehlerRichtig = 0;
+    ZaehlerFalsch = 2;
+    Restzehntel = 200;
+    SoundTyp::Clock = [] { return 1000; };
+    SoundTyp::SoundListe.clear();
+    before_ = ResultServer;
+    ResultServer = "http://127.0.0.1:1";
+    IniClass::Schreiben("", "Allgemein", "User", "Ann");
+  }
+  void TearDown() override {
+    DatenPfad = kArchivePrefix;
+    Lektion::AktLektion = nullptr;
+    SoundTyp::SoundListe.clear();
+    ResultServer = before_;
+    SetLocalizationLanguage(nullptr);
+  }
+  void Vorlage(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ + "data/" + name, std::ios::binary) << bytes;
+  }
+  std::string Seite(const std::string& name = "Bewertung.html") { return Slurp(dir_ + "user/" + name); }
+  // The notes the closing figure scheduled, in order of pitch.
+  static std::vector<int> Schlussfigur() {
+    std::vector<int> tones;
+    for (const auto& s : SoundTyp::SoundListe) tones.push_back(s->Ton);
+    std::sort(tones.begin(), tones.end());
+    return tones;
+  }
+  static void Englisch() {
+    RegisterEmbeddedArchive();
+    SetLocalizationMode(LOCALIZATION_ON);
+    SetLocalizationLanguage(LoadLanguage(Text(kArchivePrefix) + "english.ini"));
+  }
+
+  std::string dir_;
+  Text before_;
+};
+
+}  // namespace
+
+TEST_F(Seiten, TemplateFilledToExactBytes) {
+  // A byte-order mark, {ERGB} on the second line, two fields on a line,
+  // an unknown field, braces that are no field, mixed line ends and no
+  // line end at the close. Localisation is off, so the grade and pass
+  // texts keep their tokens, which are not read again as fields.
+  Vorlage("Bewertung.vorl.en",
+          "\xEF\xBB\xBF<p>{NAME}</p>\r\n</head>{ERGB}\n<i>{ANZA} von {MAXI}</i> {FALS}\r\n"
+          "{XYZW} a{b {ab} {{OK}} {\r\nben\xC3\xB6tigt: {ZEIT}|{MAXZ}|{BILD}|{KOMM}|{BEST}|{RTCO}|{BIAY}|{PUNK}");
+  ASSERT_TRUE(ErstelleBewertung(0));
+  EXPECT_EQ(Seite(),
+            "\xEF\xBB\xBF<p>Treble &amp; &lt;C&gt;</p>\r\n</head>\r\n<i>21 von 20</i> 1\r\n"
+            "!PARSER-ERROR!XYZW! a{b {ab} {{OK}} {\r\n"
+            "ben\xC3\xB6tigt: 40.0|60|SmilyLacht|{{Very good}}|{{Phrase48}}||SmilyWut|150\r\n");
+  EXPECT_EQ(Prozent, 150);
+  EXPECT_EQ(Schlussfigur(), (std::vector<int>{48, 60, 64, 67, 72})) << "the major chord";
+}
+
+TEST_F(Seiten, InsertedValuesAreNeverFilledAgain) {
+  ResultServer = "http://127.0.0.1:1";
+  Lektion::AktLektionNr = 58;  // its letter in the hand code is "{"
+  struct Case { const char* name; const char* line; const char* filled; } cases[] = {
+      {"{NAME}", "[{NAME}]", "[{NAME}]"},
+      {"{CODE}{ERGB}", "{NAME}{NAME}", "{CODE}{ERGB}{CODE}{ERGB}"},
+      {"a{b", "x{NAME}y{", "xa{by{"},
+      {"<script>", "{NAME}", "&lt;script&gt;"},
+      {"", "{NAM", "{NAM"},
+      {"", "{NAME", "{NAME"},
+  };
+  for (const auto& c : cases) {
+    Lektion::AktLektion->Name = c.name;
+    EXPECT_EQ(VorlageFelderFuellen("{ERGB}" + Text(c.line)), Text(c.filled)) << c.line;
+  }
+  const Text filled = VorlageFelderFuellen("{ERGB}{CODE}");
+  const std::string code = OhneStriche(filled.Mid(filled.Instr(": ") + 2));
+  ASSERT_EQ(code.size(), 14u) << filled;
+  EXPECT_EQ(code[1], '{') << "the lesson letter stands as it is: " << filled;
+  EXPECT_TRUE(LiesCode(code, 3, true).pruefsummeStimmt) << code;
+}
+
+TEST_F(Seiten, PerformanceNeverDividesByZeroOrGoesBelowZero) {
+  struct Case { int spielZeit, maxFalsch, leben, restzehntel, prozent; const char* what; } cases[] = {
+      {60, 3, 2, -10, 98, "ended by time"},
+      {60, 3, 2, 200, 150, "questions done with 20 s left"},
+      {60, 3, 0, 200, 10, "no life left"},
+      {60, 3, 2, 600, 0, "ended at its start"},
+      {60, 3, 2, 595, 0, "ended within its first second"},
+      {60, 3, 2, 640, 0, "mouse credits beyond the time elapsed"},
+      {60, 3, 2, 589, 6000, "one whole second used"},
+      {0, 3, 2, 0, 0, "a lesson without time"},
+      {-5, 3, 2, -100, 0, "a hand-edited negative time"},
+      {60, 0, 0, 200, 10, "a lesson without lives"},
+      {2000000000, 3, 2, 0, 100, "a hand-edited huge time"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Leistung(c.spielZeit, c.maxFalsch, c.leben, c.restzehntel), c.prozent) << c.what;
+  struct Zeit { int restzehntel; const char* shown; } zeiten[] = {{-10, "61.0"}, {200, "40.0"}, {595, "0.5"}, {640, "0.0"}};
+  for (const auto& z : zeiten) {
+    Restzehntel = z.restzehntel;
+    EXPECT_EQ(VorlageFelderFuellen("{ERGB}{ZEIT}"), Text(z.shown)) << z.restzehntel;
+    EXPECT_GE(Prozent, 0);
+  }
+}
+
+TEST_F(Seiten, GradeAndPassBands) {
+  struct Case { int prozent; const char* note; const char* pass; } cases[] = {
+      {151, "First class performance", "Phrase48"}, {150, "Very good", "Phrase48"}, {126, "Very good", "Phrase48"},
+      {125, "Good", "Phrase48"}, {100, "Good", "Phrase48"}, {99, "NearlyGood", "Phrase55"},
+      {93, "NearlyGood", "Phrase55"}, {92, "NearlyGood", "Phrase56"}, {88, "NearlyGood", "Phrase56"},
+      {87, "Respectable", "Phrase56"}, {86, "Respectable", "Phrase56"}, {85, "Respectable", "Phrase57"},
+      {79, "Respectable", "Phrase57"}, {78, "Respectable", "Phrase49"}, {76, "Respectable", "Phrase49"},
+      {75, "NearlyRespectable", "Phrase49"}, {68, "NearlyRespectable", "Phrase49"}, {67, "Satisfactory", "Phrase49"},
+      {51, "Satisfactory", "Phrase49"}, {50, "NearlySatisfactory", "Phrase49"}, {38, "NearlySatisfactory", "Phrase49"},
+      {37, "Unsatisfactory", "Phrase49"}, {26, "Unsatisfactory", "Phrase49"}, {25, "Very poor/fail", "Phrase49"},
+      {0, "Very poor/fail", "Phrase49"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NotenToken(c.prozent), "{{" + Text(c.note) + "}}") << c.prozent;
+    EXPECT_EQ(BestandenToken(c.prozent), "{{" + Text(c.pass) + "}}") << c.prozent;
+  }
+}
+
+// The shipped English template in the three examinations a learner meets.
+TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  LoopbackServer server(HttpReply(200, "OK"));
+  ResultServer = Text(server.Url(""));
+  struct Case { int leben, restzehntel, prozent; const char* face; const char* note; const char* pass; bool code;
+                std::vector<int> figure; } cases[] = {
+      {2, -10, 98, "SmilyLacht", "Nearly good", "You just failed the test", false, {48, 60, 64, 67, 72}},
+      {0, -10, 10, "SmilyTraurig", "Very poor, failed", "The test is considered failed", false,
+       {32, 41, 42, 43, 44, 45, 46, 47, 48, 60}},
+      {2, 200, 150, "SmilyLacht", "Very good", "You passed the test!", true, {48, 60, 64, 67, 72}},
+  };
+  for (const auto& c : cases) {
+    ZaehlerFalsch = c.leben;
+    Restzehntel = c.restzehntel;
+    SoundTyp::SoundListe.clear();
+    const size_t sent = server.Requests().size();
+    ASSERT_TRUE(ErstelleBewertung(0));
+    const std::string page = Seite();
+    EXPECT_EQ(Prozent, c.prozent);
+    EXPECT_NE(page.find(std::string("src=\"") + c.face + ".png\""), std::string::npos) << c.prozent;
+    EXPECT_NE(page.find(std::string("\"") + c.note + "!\""), std::string::npos) << c.prozent;
+    EXPECT_NE(page.find(std::string("<b>") + c.pass + ".</b>"), std::string::npos) << c.prozent;
+    EXPECT_NE(page.find("\"Treble &amp; &lt;C&gt;\""), std::string::npos);
+    EXPECT_EQ(page.find("{"), std::string::npos) << "every field filled";
+    EXPECT_EQ(page.find("von"), std::string::npos) << "the English page reads \"of\"";
+    const bool shown = page.find("Secret Code for teacher: (wurde bereits an deinen Lehrer gesendet)") != std::string::npos;
+    EXPECT_EQ(shown, c.code) << c.prozent;
+    EXPECT_EQ(server.Requests().size(), sent + 1) << "every page sends its line";
+    EXPECT_NE(server.Requests().back().find("%7CAnn%7CB%7C3%7C"), std::string::npos) << server.Requests().back();
+    EXPECT_EQ(Schlussfigur(), c.figure) << c.prozent;
+  }
+  EXPECT_NE(Seite().find("played notes: <b>21</b> of 20"), std::string::npos);
+  EXPECT_NE(Seite().find("time needed: <b>40.0 sec.</b> of 60 sec."), std::string::npos);
+}
+
+TEST_F(Seiten, HandCodeOnThePageWhenNoServerAnswers) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  ResultServer = "http://127.0.0.1:1";
+  ASSERT_TRUE(ErstelleBewertung(0));
+  const Text page = LoadText(BenutzerPfad + "Bewertung.html");
+  const int at = page.Instr("Secret Code for teacher: ");
+  ASSERT_GT(at, 0) << page;
+  const Text line = page.Mid(at + 25).Split("\r\n")[0];
+  GelesenerCode g = LiesCode(line.Utf8(), 3, true);
+  EXPECT_TRUE(g.pruefsummeStimmt) << line;
+  EXPECT_EQ(g.leistungZehner, 15);
+  EXPECT_EQ(g.lektion, 3);
+  EXPECT_EQ(g.name, "ANN");
+  EXPECT_EQ(g.sekunden, 40);
+  EXPECT_EQ(g.buch, "B");
+  EXPECT_EQ(g.fehler, 1);
+  EXPECT_EQ(g.tonart, 7);
+  EXPECT_EQ(g.system, 1);
+}
+
+TEST_F(Seiten, UserLanguagePageShowsThePointsAndSendsNothing) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  LoopbackServer server(HttpReply(200, "OK"));
+  ResultServer = Text(server.Url(""));
+  ASSERT_TRUE(ErstelleBewertung(3));
+  const std::string page = Seite();
+  EXPECT_NE(page.find("150 %"), std::string::npos) << page;
+  EXPECT_EQ(page.find("PARSER-ERROR"), std::string::npos) << page;
+  EXPECT_EQ(page.find("Secret"), std::string::npos);
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(Seiten, NoTemplateOrNoWritablePageLeavesNoPageAndSaysSo) {
+  std::ofstream(dir_ + "user/Bewertung.html") << "the last examination";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(ErstelleBewertung(0)) << "no template at all";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.en"), std::string::npos);
+  EXPECT_EQ(Seite(), "the last examination");
+  EXPECT_FALSE(Schlussfigur().empty()) << "the examination still closes with its figure";
+  // Czech has no template of its own: the English page stands in.
+  Vorlage("Bewertung.vorl.en", "<p>{NAME}</p>\r\n");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ErstelleBewertung(2));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.cz"), std::string::npos);
+  EXPECT_EQ(Seite(), "<p>Treble &amp; &lt;C&gt;</p>\r\n");
+  // The per-user folder is a file: the page cannot be written.
+  BenutzerPfad = Text(dir_ + "user/Bewertung.html/");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(ErstelleBewertung(0));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("page not written"), std::string::npos);
+  EXPECT_FALSE(ErstelleInfoHtml("9.7.1"));
+}
+
+TEST_F(Seiten, InformationPageInTheCurrentLanguage) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  EXPECT_EQ(InfoZeile("{{Sight Read training}} Version {VERSION}", "9.7.1"), Text("Sight Reading Training Version 9.7.1"));
+  for (const char* sprache : {"english.ini", "deutsch.ini"}) {
+    SetLocalizationLanguage(LoadLanguage(Text(kArchivePrefix) + sprache));
+    ASSERT_TRUE(ErstelleInfoHtml("9.7.1"));
+    const std::string page = Seite("info.html");
+    EXPECT_EQ(page.find("{"), std::string::npos) << sprache;
+    EXPECT_NE(page.find(" Version 9.7.1<"), std::string::npos) << sprache;
+    EXPECT_EQ(page.find("V 9.7.1"), std::string::npos) << sprache;
+    EXPECT_NE(page.find("\r\n"), std::string::npos);
+    EXPECT_EQ(page.rfind("\xEF\xBB\xBF", 0), std::string::npos) << "no byte-order mark";
+  }
+}

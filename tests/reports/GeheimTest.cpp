@@ -1,0 +1,247 @@
+// The result line, its way to the result server, the hand code with its
+// checksum and grouping, and the download of the sent-results list.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "CodeDecoder.h"
+#include "LoopbackServer.h"
+#include "ReportsHome.h"
+#include "platform/sys/Date.h"
+#include "platform/sys/Random.h"
+#include "reports/ErgebnisSenden.h"
+#include "reports/Geheim.h"
+#include "settings/IniClass.h"
+
+namespace {
+
+const TempHome& Home() { return ReportsHome(); }
+
+// Points the result server at address for one test.
+class MitServer {
+ public:
+  explicit MitServer(const std::string& address) : before_(ResultServer) { ResultServer = Text(address); }
+  ~MitServer() { ResultServer = before_; }
+
+ private:
+  Text before_;
+};
+
+// An address on 127.0.0.1 where nothing listens.
+std::string ClosedAddress() {
+  int port;
+  {
+    LoopbackServer probe(HttpReply(200, ""));
+    port = probe.Port();
+  }
+  return "http://127.0.0.1:" + std::to_string(port);
+}
+
+std::string Ohne(const Text& code, char c) {
+  std::string s;
+  for (char ch : code.Utf8())
+    if (ch != c) s += ch;
+  return s;
+}
+
+}  // namespace
+
+TEST(ResultLine, FieldsInOrderJoinedByBars) {
+  struct Case { const char* date; const char* name; const char* book; int lesson, time, perf, wrong, key, system, teacher; const char* line; } cases[] = {
+      {"05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 7, 1, 12, "CODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12"},
+      {"31 Dec 2025", "Ann Lee", "", 26, 0, 10, 3, 0, 3, 0, "CODE|31 Dec 2025|Ann Lee||26|0|10|3|0|3|0"},
+      // A time below zero (mouse credits beyond the time elapsed) is none.
+      {"01 Jan 2026", "Bo", "K", 1, -3, 0, 0, 11, 2, 4, "CODE|01 Jan 2026|Bo|K|1|0|0|0|11|2|4"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Geheim::ErgebnisZeile(c.date, c.name, c.book, c.lesson, c.time, c.perf, c.wrong, c.key, c.system, c.teacher),
+              Text(c.line));
+}
+
+TEST(ResultLine, QueryIsFullyPercentEncoded) {
+  struct Case { const char* query; const char* sent; } cases[] = {
+      {"CODE|05 Mar 2024|Ann Lee", "CODE%7C05%20Mar%202024%7CAnn%20Lee"},
+      {"a&b=c#d?e/f+g%h", "a%26b%3Dc%23d%3Fe%2Ff%2Bg%25h"},
+      {"Zoë\r\n", "Zo%C3%AB%0D%0A"},
+      {"keep-_.~AZaz09", "keep-_.~AZaz09"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QueryKodiert(c.query), Text(c.sent)) << c.query;
+}
+
+TEST(ResultLine, ServerAddressFromEnvironmentSettingOrDefault) {
+  struct Case { const char* env; const char* setting; const char* chosen; } cases[] = {
+      {"http://127.0.0.1:8080", "http://school.example", "http://127.0.0.1:8080"},
+      {nullptr, "https://school.example/results/", "https://school.example/results"},
+      {"", "", kStandardErgebnisServer},
+      {"file:///etc/passwd", "ftp://x", kStandardErgebnisServer},
+      {"/tmp/x", "http://school.example", "http://school.example"},
+      {"http://", nullptr, kStandardErgebnisServer},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WaehleErgebnisServer(c.env, c.setting ? Text(c.setting) : Text()), Text(c.chosen))
+        << (c.env ? c.env : "(unset)");
+}
+
+TEST(ResultLine, OnTheWireWithTheTeacherNumber) {
+  Home();
+  LoopbackServer server(HttpReply(200, "OK"));
+  MitServer at(server.Url(""));
+  struct Case { const char* lehrer; const char* sent; } cases[] = {{"12a", "12"}, {"", "0"}, {"x", "0"}, {"7", "7"}};
+  for (const auto& c : cases) {
+    IniClass::Schreiben("", "Allgemein", "Lehrer", c.lehrer);
+    const Text before = CurrentDate("%d %b %Y");
+    EXPECT_EQ(Geheim::CryptCode("Ann Lee", "B", 3, 40, 150, 1, 7, 1), Text(kErgebnisGesendet));
+    const Text after = CurrentDate("%d %b %Y");
+    ASSERT_FALSE(server.Requests().empty());
+    const std::string got = server.Requests().back();
+    std::set<std::string> expected;
+    for (const Text& date : {before, after})
+      expected.insert("GET /code/code.php?code=" +
+                      QueryKodiert("CODE|" + date + "|Ann Lee|B|3|40|150|1|7|1|").Utf8() + c.sent + " HTTP/1.1");
+    EXPECT_TRUE(expected.count(got)) << got;
+    EXPECT_NE(got.find("%20Lee"), std::string::npos) << "the blank of the name";
+  }
+}
+
+TEST(ResultLine, SentOnlyWhenTheServerTookIt) {
+  Home();
+  LoopbackServer ok(HttpReply(200, "")), created(HttpReply(204, "")), missing(HttpReply(404, "no")),
+      failing(HttpReply(500, "")), silent("");
+  struct Case { std::string address; bool sent; const char* what; } cases[] = {
+      {ok.Url(""), true, "200"},
+      {created.Url(""), true, "204"},
+      {missing.Url(""), false, "404"},
+      {failing.Url(""), false, "500"},
+      {ClosedAddress(), false, "none listening"},
+      {silent.Url(""), false, "never answering"},
+  };
+  for (const auto& c : cases) {
+    MitServer at(c.address);
+    Text shown = Geheim::CryptCode("Ann", "B", 3, 40, 150, 1, 7, 1);
+    if (c.sent) {
+      EXPECT_EQ(shown, Text(kErgebnisGesendet)) << c.what;
+    } else {
+      EXPECT_EQ(Ohne(shown, '-').size(), 14u) << c.what << ": " << shown;
+      EXPECT_TRUE(LiesCode(shown.Utf8(), 3, true).pruefsummeStimmt) << c.what << ": " << shown;
+    }
+  }
+}
+
+TEST(HandCode, ATeacherDecodesEveryField) {
+  struct Case { const char* date; const char* name; const char* book; int lesson, time, perf, wrong, key, system;
+                int tens; int day, month; const char* letters; int seconds; int length; } cases[] = {
+      {"05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 7, 1, 15, 5, 3, "ANN", 40, 14},
+      {"31 Dec 2025", "zoe", "K", 25, 675, 100, 25, 11, 3, 10, 31, 12, "ZOE", 675, 14},
+      {"01 Jan 2026", "Bo", "T", 1, 12, 259, 0, 0, 2, 25, 1, 1, "BO", 12, 13},
+      {"09 Jul 2026", "Eve", "B", 2, 30, 300, 2, 5, 1, 25, 9, 7, "EVE", 30, 14},
+      {"15 Sep 2026", "Uwe", "B", 4, 99, 101, 0, 6, 2, 10, 15, 9, "UWE", 99, 14},
+  };
+  for (const auto& c : cases) {
+    Text code = Geheim::HandCode(c.date, c.name, c.book, c.lesson, c.time, c.perf, c.wrong, c.key, c.system);
+    ASSERT_EQ(code.Len(), c.length) << code;
+    GelesenerCode g = LiesCode(code.Utf8(), static_cast<int>(std::string(c.letters).size()), true);
+    EXPECT_TRUE(g.pruefsummeStimmt) << code;
+    EXPECT_EQ(g.leistungZehner, c.tens) << code;
+    EXPECT_EQ(g.lektion, c.lesson);
+    EXPECT_EQ(g.tag, c.day);
+    EXPECT_EQ(g.monat, c.month);
+    EXPECT_EQ(g.tonart, c.key);
+    EXPECT_EQ(g.name, c.letters);
+    EXPECT_EQ(g.sekunden, c.seconds);
+    EXPECT_EQ(g.system, c.system);
+    EXPECT_EQ(g.buch, c.book);
+    EXPECT_EQ(g.fehler, c.wrong);
+  }
+}
+
+TEST(HandCode, TheReadmeExample) {
+  EXPECT_EQ(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 7, 1), Text("PDDXHHUUBOBBBZ"));
+}
+
+TEST(HandCode, FirstLetterByPerformance) {
+  struct Case { int perf; char letter; } cases[] = {{0, 'A'}, {99, 'J'}, {100, 'K'}, {259, 'Z'}, {260, 'Z'}, {300, 'Z'}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 40, c.perf, 1, 7, 1).Asc(1), c.letter) << c.perf;
+}
+
+TEST(HandCode, ValuesBeyondTheAlphabetStayCoveredByTheChecksum) {
+  // Lesson 26 gives the character after Z, lesson 58 a "{"; the checksum
+  // still covers them, and a time past the code's range is held at its top.
+  for (int lesson : {26, 58}) {
+    Text code = Geheim::HandCode("05 Mar 2024", "Ann", "B", lesson, 40, 150, 30, 7, 1);
+    ASSERT_EQ(code.Len(), 14);
+    EXPECT_EQ(code.Asc(2), 'A' + lesson);
+    GelesenerCode g = LiesCode(code.Utf8(), 3, true);
+    EXPECT_TRUE(g.pruefsummeStimmt) << code;
+    EXPECT_EQ(g.lektion, lesson);
+    EXPECT_EQ(g.fehler, 30);
+  }
+  EXPECT_EQ(LiesCode(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 5000, 150, 1, 7, 1).Utf8(), 3, true).sekunden,
+            Geheim::MAX_CODE_SECONDS);
+  EXPECT_EQ(LiesCode(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, -4, 150, 1, 7, 1).Utf8(), 3, true).sekunden, 0);
+  // Without a book the code is one letter shorter.
+  Text ohneBuch = Geheim::HandCode("05 Mar 2024", "Ann", "", 3, 40, 150, 1, 7, 1);
+  EXPECT_EQ(ohneBuch.Len(), 13);
+  EXPECT_TRUE(LiesCode(ohneBuch.Utf8(), 3, false).pruefsummeStimmt);
+}
+
+TEST(HandCode, MonthOfTheDateText) {
+  struct Case { const char* date; int month; } cases[] = {
+      {"05 Jan 2024", 1}, {"05 Mar 2024", 3}, {"05 may 2024", 5}, {"05 Dec 2024", 12}, {"05 Xyz 2024", 1}, {"05", 1}};
+  for (const auto& c : cases) EXPECT_EQ(Geheim::MonatAusDatum(c.date), c.month) << c.date;
+}
+
+TEST(HandCode, GroupsOfScriptedDraws) {
+  const Text code = "ABCDEFGHIJKLMN";
+  struct Case { std::vector<int> draws; const char* grouped; } cases[] = {
+      {{3, 4, 3, 3}, "ABC-DEFG-HIJ-KLM-N"},
+      {{4, 4, 2, 4}, "ABCD-EFGH-IJ-KLMN"},
+      {{4, 4, 4}, "ABCD-EFGH-IJKL-MN"},
+      {{2, 2, 2, 2, 2, 2}, "AB-CD-EF-GH-IJ-KL-MN"},
+  };
+  for (const auto& c : cases) {
+    size_t next = 0;
+    EXPECT_EQ(Geheim::Gruppieren(code, [&] { return c.draws.at(next++); }), Text(c.grouped));
+    EXPECT_EQ(next, c.draws.size()) << c.grouped;
+  }
+}
+
+TEST(HandCode, GroupingKeepsTheCodeAndGroupSizes) {
+  SeedRnd(4711);
+  for (const Text code : {Text("ABCDEFGHIJKLMN"), Text("ABCDEFGHIJKLM")}) {
+    for (int run = 0; run < 300; ++run) {
+      Text grouped = Geheim::Gruppieren(code, [] { return Rand(2, 4); });
+      EXPECT_EQ(Ohne(grouped, '-'), code.Utf8());
+      std::vector<Text> groups = grouped.Split("-");
+      for (size_t i = 0; i < groups.size(); ++i) {
+        int n = groups[i].Len();
+        if (i + 1 < groups.size()) EXPECT_TRUE(n >= 2 && n <= 4) << grouped;
+        else EXPECT_TRUE(n >= 1 && n <= 4) << grouped;
+      }
+    }
+  }
+}
+
+TEST(ResultList, KeepsTheCodeLinesLastFirstAndPrintsNoneOfThem) {
+  LoopbackServer server(HttpReply(200, "# sent results\r\nCODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12\r\nnoise CODE|x\n"
+                                       "MAUS||Ann|150\nCODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12\ncode|lower\nCODE|"));
+  Geheim::CodeListe = {"old"};
+  testing::internal::CaptureStderr();
+  Geheim::LadeCodeServerListe(Text(server.Url("")));
+  std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Geheim::CodeListe, (std::vector<Text>{"CODE|", "CODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12",
+                                                  "CODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12"}));
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /code/CodeDaten.txt HTTP/1.1"});
+  EXPECT_EQ(console.find("Ann"), std::string::npos) << console;
+  EXPECT_EQ(console.find("Bo|"), std::string::npos) << console;
+}
+
+TEST(ResultList, AFailedDownloadLeavesTheListAsItWas) {
+  LoopbackServer missing(HttpReply(404, "CODE|x")), silent("");
+  const std::vector<Text> before = {"CODE|kept"};
+  for (const std::string& address : {missing.Url(""), ClosedAddress(), silent.Url("")}) {
+    Geheim::CodeListe = before;
+    Geheim::LadeCodeServerListe(Text(address));
+    EXPECT_EQ(Geheim::CodeListe, before) << address;
+  }
+}
