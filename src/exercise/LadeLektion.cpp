@@ -25,6 +25,7 @@ int CheckedTranspose(const Text& text) {
 
 void LadeLektion(int n, int system) {
   auto lesson = Lektion::CreateLektion();
+  LastLektionauswahl = n;
   Text file = BenutzerPfad + "Lektionen.ini";
   Text section = "Lesen " + Text::FromInt(n);
   auto read = [&](const char* key) { return IniClass::Lesen(file, section, key); };

@@ -71,6 +71,9 @@ class Lektion {
 // Loads lesson n of the per-user "Lektionen.ini" and makes it current. A
 // system of 0 takes the clef system from the file; 1, 2 or 3 imposes it.
 void LadeLektion(int n, int system);
+// The lesson the lesson browser opens on: the one loaded last, or the one
+// highlighted there since.
+inline int LastLektionauswahl = 1;
 // The method menu follows the loaded lesson: a two-hand lesson greys out
 // guess words and checks scrolling notes (set by the main window).
 extern std::function<void(bool zweiHand)> MethodenMenueAnpassen;

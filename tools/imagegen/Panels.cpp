@@ -70,8 +70,9 @@ bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
   const QPainterPath flat = MusicGlyph(fonts.music, 27, glyph::kFlat);
   for (int i = 1; i <= 11; ++i) {
     const double a = 30.0 * i * M_PI / 180.0;
-    const int cx = int(243 + 174 * std::sin(a)) - 1;
-    const int cy = int(186 + 174 * std::cos(a));
+    // To the nearest pixel, as the chooser's hit table has them.
+    const int cx = int(std::lround(243 + 174 * std::sin(a))) - 1;
+    const int cy = int(std::lround(186 + 174 * std::cos(a)));
     // The top position (C) lies 12 pixels below the picture's edge: its
     // button is drawn as a flatter oval inside the picture, under the
     // lower part of the hot spot, rather than cut off by the edge.

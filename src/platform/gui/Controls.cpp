@@ -145,11 +145,13 @@ Gadget CreateListBox(int x, int y, int w, int h, const Gadget& group, int style)
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   Gadget g = NewChild(GADGET_LISTBOX, style, group, list, x, y, w, h);
   std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
-  QObject::connect(list, &QListWidget::itemClicked, [weak, list](QListWidgetItem* item) {
+  // A selection by the user, with the mouse or the arrow keys, is
+  // reported: what the list highlights is what the program acts on.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, [weak, list] {
     Gadget held = weak.lock();
-    if (!held) return;
-    GadgetData* raw = held.get();
-    if (g_codeChange == 0) QueueEvent(MakeEvent(EVENT_GADGETSELECT, raw, list->row(item)));
+    if (!held || g_codeChange != 0) return;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (!selected.isEmpty()) QueueEvent(MakeEvent(EVENT_GADGETSELECT, held.get(), list->row(selected.front())));
   });
   QObject::connect(list, &QListWidget::itemDoubleClicked, [weak, list](QListWidgetItem* item) {
     Gadget held = weak.lock();

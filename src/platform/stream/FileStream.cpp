@@ -5,7 +5,9 @@
 StreamRef FileStream::Open(const Text& path, bool write) {
   std::string p = path.Utf8();
   struct stat st;
-  if (stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  // Only plain files: opening a pipe or a device someone left under a
+  // file's name would wait for a writer, or read without end.
+  if (stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
   std::FILE* f = std::fopen(p.c_str(), write ? "wb" : "rb");
   if (!f) return nullptr;
   return StreamRef(new FileStream(f));

@@ -1,0 +1,33 @@
+#include "lessons/LektionenBrowserListe.h"
+
+#include <cstdlib>
+
+#include "settings/IniClass.h"
+
+namespace {
+
+const Text kPunkt = "• ";
+
+}  // namespace
+
+bool LevelPasst(int level, int suchLevel) { return suchLevel == 0 || std::abs(level - suchLevel) <= 1; }
+
+std::vector<BrowserEintrag> LektionenListe(const Text& lessonsFile, int suchLevel) {
+  std::vector<BrowserEintrag> list;
+  for (int b = 1; b <= 99; ++b) {
+    const Text section = "Lesen " + Text::FromInt(b);
+    Text name = IniClass::Lesen(lessonsFile, section, "Name");
+    if (name.Empty()) continue;
+    if (LevelPasst(IniClass::Lesen(lessonsFile, section, "Level").ToInt(), suchLevel)) list.push_back({kPunkt + name, b});
+  }
+  return list;
+}
+
+std::vector<BrowserEintrag> BuecherListe(const Text& buchIni, const Text& praefix, bool mitEigenem) {
+  std::vector<BrowserEintrag> list;
+  for (int b = 1; b <= (mitEigenem ? 99 : 98); ++b) {
+    Text name = IniClass::Lesen(buchIni, praefix + Text::FromInt(b), "Name");
+    if (!name.Empty()) list.push_back({kPunkt + name, b});
+  }
+  return list;
+}
