@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/EventLoop.h"
 #include "app/Frame.h"
@@ -19,14 +21,24 @@
 
 namespace {
 
+// A HOME of the run's own, removed again when the run ends (by the process
+// that made it, not by the start-up children that inherit it).
+std::string benchHome;
+pid_t benchHomeOwner = 0;
+
 void TempHome() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (!benchHome.empty()) return;
   char pattern[] = "/tmp/tavrino-bench-XXXXXX";
   const char* home = mkdtemp(pattern);
+  if (!home) std::abort();
+  benchHome = home;
+  benchHomeOwner = getpid();
   setenv("HOME", home, 1);
-  setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
+  setenv("XDG_DATA_HOME", (benchHome + "/.local/share").c_str(), 1);
+  std::atexit([] {
+    std::error_code ec;
+    if (getpid() == benchHomeOwner) std::filesystem::remove_all(benchHome, ec);
+  });
 }
 
 struct Messung {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,10 +31,13 @@ struct Rig {
   std::unique_ptr<RtMidiOut> keyboard;
   bool ok = false;
 
+  std::string home;
+
   Rig() {
-    char home[] = "/tmp/tavrino-bench-XXXXXX";
-    setenv("HOME", mkdtemp(home), 1);
-    setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
+    char pattern[] = "/tmp/tavrino-bench-XXXXXX";
+    if (mkdtemp(pattern)) home = pattern;
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
     CreateDir(ApiClass::AppPfad());
     for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
       try {
@@ -52,6 +56,11 @@ struct Rig {
       ok = MIDI::InStarted == MIDI::OPEN;
       break;
     }
+  }
+
+  ~Rig() {
+    std::error_code ec;
+    if (!home.empty()) std::filesystem::remove_all(home, ec);
   }
 
   void NoteOn() {

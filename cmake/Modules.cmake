@@ -30,6 +30,9 @@ function(tv_test)
   add_executable(test_${T_NAME} ${sources})
   target_include_directories(test_${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${T_NAME} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
+  # The source tree, for fixtures: a test program run by hand finds them
+  # without an environment variable.
+  target_compile_definitions(test_${T_NAME} PRIVATE TV_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TV_BUILD_DIR=${CMAKE_BINARY_DIR};${T_ENV}")

@@ -46,6 +46,12 @@ void FensterSchliessen(const Gadget& window) {
     Beenden();
     return;
   }
+  // The name input closes only with a name: its close box asks for one
+  // as its own button does.
+  if (window == InputFenster::Window && !InputFenster::NameAngenommen) {
+    InputFenster::Schliessfeld();
+    return;
+  }
   if (window == LektionenBrowser::QuintenWindow) {
     EnableGadget(LektionenBrowser::Window);
     HideGadget(window);
@@ -68,7 +74,33 @@ void GadgetAktion(const Gadget& source) {
   else if (w == QuestionFenster::Window) QuestionFenster::Event(source);
 }
 
+// Buttons (bit 1 << button) pressed since the last tick, and those whose
+// release came before the tick had seen the press: a quick click or a
+// touchpad tap falls between two ticks, and the tick, which reads the
+// button flags, must still see it once.
+int UngeseheneDruecke = 0;
+int VerspaeteteLoslassen = 0;
+
+void Loslassen(int button) {
+  TastenFeldTyp::Pressed = -1;
+  ZiehModus = 0;
+  if (button == MOUSE_LEFT) MausLinks = 0;
+  if (button == MOUSE_RIGHT) MausRechts = 0;
+}
+
+// After the tick's mouse checks: the presses are seen, and the releases
+// that waited for that take effect now.
+void DrueckeGesehen() {
+  UngeseheneDruecke = 0;
+  for (int button : {MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE}) {
+    if (VerspaeteteLoslassen & (1 << button)) Loslassen(button);
+  }
+  VerspaeteteLoslassen = 0;
+}
+
 void MausGedrueckt(int button, const Gadget& source) {
+  UngeseheneDruecke |= 1 << button;
+  VerspaeteteLoslassen &= ~(1 << button);
   if (button == MOUSE_LEFT) MausLinks = 1;
   if (button == MOUSE_RIGHT) MausRechts = 1;
   if (LektionenAssistent::Canvas && source == LektionenAssistent::Canvas) LektionenAssistent::MausEvent();
@@ -76,10 +108,11 @@ void MausGedrueckt(int button, const Gadget& source) {
 }
 
 void MausLosgelassen(int button) {
-  TastenFeldTyp::Pressed = -1;
-  ZiehModus = 0;
-  if (button == MOUSE_LEFT) MausLinks = 0;
-  if (button == MOUSE_RIGHT) MausRechts = 0;
+  if (UngeseheneDruecke & (1 << button)) {
+    VerspaeteteLoslassen |= 1 << button;
+    return;
+  }
+  Loslassen(button);
 }
 
 // Natural pitch slot of the letter keys A to H within the octave (C D E F
@@ -159,8 +192,11 @@ void TimerTick() {
   int now = ExerciseClock();
   if (Elapsed(now, NaechsterMidiPoll) > 0) {
     NaechsterMidiPoll = now + 10;
-    MIDI::Receive();
     Gadget w = AktivesFenster();
+    // The settings window's input test shows every message; the exercise
+    // takes only notes, and controllers must not hold them back.
+    if (w && w == Parameter::Window) MIDI::Receive();
+    else MIDI::ReceiveNote();
     if (w && w == Parameter::Window) Parameter::MeldeMidiMessage();
     else if (!w || Methode == 0) MIDI::InMessages.clear();
     else if (MIDI::IsAnyMessage() > 0) MidiNoteEmpfangen();
@@ -170,6 +206,7 @@ void TimerTick() {
     TastenFeldTyp::Check();
     if (MausLinks + MausRechts != 0 && Methode != 0) SpielFenster::CheckMaus();
   }
+  DrueckeGesehen();
   ZeichneAlles();
 }
 

@@ -60,4 +60,8 @@ void FensterAnpassen() {
   RedrawGadget(MDI::Canvas);
   if (SpielFenster::Haupt) KlemmeInFenster(SpielFenster::Haupt->FensterX, SpielFenster::Haupt->FensterY);
   KlemmeInFenster(KlavierTyp::TastaturX, KlavierTyp::TastaturY);
+  // The piano and the button field stay wholly inside the window, so that
+  // every key, button and zoom button can be reached.
+  KlavierTyp::ImFensterHalten();
+  TastenFeldTyp::ImFensterHalten();
 }

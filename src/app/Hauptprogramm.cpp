@@ -11,6 +11,7 @@
 #include "app/MDI.h"
 #include "app/Parameter.h"
 #include "app/QuestionFenster.h"
+#include "app/Speicherfehler.h"
 #include "app/Verbindungen.h"
 #include "lessons/LektionenAssistent.h"
 #include "lessons/LektionenBrowser.h"
@@ -25,7 +26,9 @@
 #include "midi/MIDI.h"
 #include "platform/gui/Gui.h"
 #include "platform/stream/Stream.h"
+#include "platform/sys/Console.h"
 #include "platform/sys/Notify.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/Random.h"
 #include "reports/Geheim.h"
 #include "settings/ApiClass.h"
@@ -36,11 +39,19 @@ int StartSaat() {
   return static_cast<int>(ms);
 }
 
-void Programmstart() {
+bool Programmstart() {
   static bool gelaufen = false;
-  if (gelaufen) return;
+  if (gelaufen) return true;
   gelaufen = true;
 
+  // Without a home folder there is nowhere to keep settings and lessons;
+  // the program must not put them at the root of the file system.
+  if (GetUserAppDir().Empty()) {
+    Print("Tavrino Vasto cannot start: this user has no home folder (HOME is not set and the user "
+          "database names none), so there is no place for its settings.");
+    return false;
+  }
+  VerbindeSpeicherfehler();
   RegisterEmbeddedArchive();
   SpracheNr = IniClass::Value("", "Allgemein", "Sprache");
   SetAppTitle(kProgrammTitel);
@@ -75,16 +86,18 @@ void Programmstart() {
   LadeLektion(1, 0);
   SeedRnd(StartSaat());
   FensterAnpassen();
+  SpeicherfehlerZeigen();
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);
   Geheim::LadeCodeServerListe(ResultServer);
   MIDI::StartUp();
   // Before the first poll opens the input.
   Parameter::DefaultMidiInDevice();
+  return true;
 }
 
 int Hauptprogramm() {
-  Programmstart();
+  if (!Programmstart()) return 1;
   while (WaitEvent() != 0) BearbeiteEvent();
   return 0;
 }

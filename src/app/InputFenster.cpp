@@ -34,6 +34,7 @@ void InputFenster::ShowAs(int mode) {
   ShowGadget(Window);
   DisableGadget(MDI::Window);
   WasIstZuSehen = mode;
+  NameAngenommen = false;
   LocalizeGadget(Label, "{{Phrase58}}");
   SetGadgetText(Button[BUT_OK], KnopfText("{{Ready}}"));
   SetGadgetText(TextFeld, IniClass::Lesen("", "Allgemein", "User"));
@@ -46,6 +47,10 @@ void InputFenster::Event(const Gadget& source) {
   if (source == Button[BUT_OK] && WasIstZuSehen == 0) CheckUserInput(GadgetText(TextFeld));
 }
 
+void InputFenster::Schliessfeld() {
+  if (WasIstZuSehen == 0) CheckUserInput(GadgetText(TextFeld));
+}
+
 bool InputFenster::CheckUserInput(const Text& name) {
   if (name.Len() < 3) return false;
   for (int i = 1; i <= name.Len(); ++i) {
@@ -54,6 +59,7 @@ bool InputFenster::CheckUserInput(const Text& name) {
   }
   IniClass::Schreiben("", "Allgemein", "User", name);
   SpielerMausZeit = IniClass::Value("", name, "MausZeit");
+  NameAngenommen = true;
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, Window));
   if (SpielerMausZeit == 0) QuestionFenster::Show();
   return true;

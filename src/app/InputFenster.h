@@ -15,10 +15,16 @@ class InputFenster {
   static inline Gadget TextFeld;
   static inline Gadget Label;
   static inline int WasIstZuSehen = 0;
+  // Set once a name is accepted: the window's close event that follows is
+  // its own; before that, a close comes from the close box.
+  static inline bool NameAngenommen = false;
 
   static void FormLoad();
   static void ShowAs(int mode);
   static void Event(const Gadget& source);
+  // The window manager's close box: the name typed is checked as the
+  // button checks it, so the window closes only with a name.
+  static void Schliessfeld();
   // True when the name was accepted (three or more letters A-Z, a-z).
   static bool CheckUserInput(const Text& name);
 };

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/MDI.h"
 #include "exercise/ClockAndDice.h"
+#include "exercise/Uebung.h"
 #include "reports/ErgebnisSenden.h"
 #include "settings/IniClass.h"
 
@@ -56,7 +57,7 @@ void QuestionFenster::Event(const Gadget& source) {
   if (Oft == 0) MessZeit = ExerciseClock();
   ++Oft;
   if (Oft != 11) return;
-  SpielerMausZeit = std::min((ExerciseClock() - MessZeit) / 20, kMausZeitMax);
+  SpielerMausZeit = std::min(Elapsed(ExerciseClock(), MessZeit) / 20, kMausZeitMax);
   Text player = IniClass::Lesen("", "Allgemein", "User");
   int stored = IniClass::Value("", player, "MausZeit");
   UrlErreichbar(ResultServer, "/code/code.php?code=", "MAUS||" + player + "|" + Text::FromInt(SpielerMausZeit));

@@ -8,6 +8,7 @@
 #include "exercise/KlavierTyp.h"
 #include "exercise/RunState.h"
 #include "exercise/Schatten.h"
+#include "exercise/Uebung.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void KlavierTyp::Draw() {
 
   int now = ExerciseClock();
   float hint = 0;
-  if (now < HinweisEnde) hint = std::min(static_cast<float>(HinweisEnde - now) * 0.0001f, 0.8f);
+  if (int left = Elapsed(HinweisEnde, now); left > 0) hint = std::min(static_cast<float>(left) * 0.0001f, 0.8f);
   for (const Taste& key : VerbotenListe) {
     SetAlpha(key->PermanentAus == 1 ? 0.8f : hint);
     SetColor(155, 155, 155);

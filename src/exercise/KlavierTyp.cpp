@@ -37,6 +37,7 @@ void KlavierTyp::PassendeTastatur(int lowest, int highest) {
   if (IniClass::Value("", "Allgemein", "KurzesKlavier") == 0) {
     Print("langes klavier");
     Create(6, 24);
+    ImFensterHalten();
     return;
   }
   int lo = std::min(lowest - 5, 48);
@@ -59,6 +60,18 @@ void KlavierTyp::PassendeTastatur(int lowest, int highest) {
   // them gets the long keyboard, so that every note has a key.
   if (octaves == 5 && lowest <= highest && (lowest < 29 || highest > 89)) take(6, 24);
   Create(octaves, start);
+  ImFensterHalten();
+}
+
+void KlavierTyp::ImFensterHalten() {
+  // The image runs from 106 units left of the anchor and from one pixel
+  // above it, 198 units high.
+  const float left = TastaturX - 106 * Scale;
+  const float top = TastaturY - 1;
+  const float newLeft = InnerhalbHalten(left, TastaturB * Scale, MainWindowWidth);
+  const float newTop = InnerhalbHalten(top, 198 * Scale, MainWindowHeight);
+  TastaturX += static_cast<int>(std::floor(newLeft - left));
+  TastaturY += static_cast<int>(std::floor(newTop - top));
 }
 
 void KlavierTyp::Create(int octaves, int startMidi) {
@@ -162,12 +175,16 @@ void KlavierTyp::FindeErlaubte() {
 }
 
 void KlavierTyp::Check() {
-  // The piano answers only while it is the on-screen input of a running
-  // exercise: after an examination has ended nothing is graded any more.
-  if (Eingabe != 1 || Methode == 0 || !Letzt) return;
+  if (Eingabe != 1 || !Letzt) return;
+  // The release comes first, also after an examination has ended: a key
+  // held at the end goes up, and the piano can still be dragged and
+  // zoomed. Only sound and grading need a running exercise (CheckOne).
   Erfolg = Letzt->On;
   Letzt->On = 0;
-  if (!MausLinks && !MausRechts) return;
+  if (!MausLinks && !MausRechts) {
+    ZoomGehalten = false;
+    return;
+  }
   if (ZiehModus == 0 && TastaturY < MausY && MausY <= TastaturY + 49) {
     ZiehModus = 1;
     DragX = MausX;
@@ -182,10 +199,14 @@ void KlavierTyp::Check() {
   if (MausX < TastaturX) {
     locMausX = static_cast<int>(std::trunc(static_cast<float>(MausX - TastaturX) / Scale));
     locMausY = static_cast<int>(std::trunc(static_cast<float>(MausY - TastaturY) / Scale));
-    if (locMausY >= 157 && locMausY <= 172 && locMausX <= -26) {
+    // One step per press: the piano moved to stay in the window may bring
+    // the zoom button back under the held mouse.
+    if (locMausY >= 157 && locMausY <= 172 && locMausX <= -26 && !ZoomGehalten) {
       if (Scale == 1.0f) Scale = 1.5f;
       else if (Scale == 1.5f) Scale = 2.0f;
       else Scale = 1.0f;
+      ZoomGehalten = true;
+      ImFensterHalten();
     }
     return;
   }
@@ -236,7 +257,9 @@ void KlavierTyp::CheckOne(const Taste& key) {
     Letzt = key;
     LastMidi = key->Midi;
     Print("out sound " + Text::FromInt(key->Midi));
-    if (InLesson(key->Midi) || Arbeitsschritt == 3) {
+    if (Methode == 0) {
+      // No exercise runs: the key goes down, silently.
+    } else if (InLesson(key->Midi) || Arbeitsschritt == 3) {
       if (EchoMouseNote) EchoMouseNote(key->Midi);
     } else {
       HinweisEnde = ExerciseClock() + 10000;
@@ -246,7 +269,7 @@ void KlavierTyp::CheckOne(const Taste& key) {
 }
 
 void KlavierTyp::PianoMidiToNoten() {
-  if (LastMidi >= 0 && (InLesson(LastMidi) || Arbeitsschritt == 3) && AnswerMouseNote) {
+  if (Methode != 0 && LastMidi >= 0 && (InLesson(LastMidi) || Arbeitsschritt == 3) && AnswerMouseNote) {
     AnswerMouseNote(LastMidi, 1);
   }
 }

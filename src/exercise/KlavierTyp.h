@@ -40,6 +40,8 @@ class KlavierTyp {
   // belongs to the lesson).
   static inline Taste FirstLeft, FirstRight;
   static inline bool BereichBekannt = false;
+  // True from a zoom step until the mouse button is released.
+  static inline bool ZoomGehalten = false;
   static inline Image Tastatur, CF, EH, CIS, CF2, EH2, C_only;
 
   // Chooses and builds the keyboard for a lesson's lowest and highest note.
@@ -53,6 +55,9 @@ class KlavierTyp {
   static void Check();
   static void PianoMidiToNoten();
   static void Drag();
+  // Moves the piano as little as needed to lie wholly inside the main
+  // window (its left and top edges win when it is larger than the window).
+  static void ImFensterHalten();
   // Draws the piano on the current target (nothing unless the piano is
   // the on-screen input).
   static void Draw();

@@ -1,6 +1,7 @@
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "exercise/SichtbareNoten.h"
 #include "exercise/Transposer.h"
 #include "exercise/Uebung.h"
 #include "platform/sys/Console.h"
@@ -19,6 +20,20 @@ int CheckedTranspose(const Text& text) {
     return 0;
   }
   return t;
+}
+
+// A lesson file may be edited by hand: each number is brought into the
+// range the run can use (an examination time the three-digit clock can
+// show and whose end time cannot overflow, question and life counts for
+// the two-digit counters, a jump allowance that cannot overflow; 999
+// stays "any jump").
+int Begrenzt(const Text& key, const Text& text, int lowest, int highest) {
+  int v = text.ToInt();
+  if (v >= lowest && v <= highest) return v;
+  int kept = v < lowest ? lowest : highest;
+  Print("Lesson value " + key + "=" + text + " is outside " + Text::FromInt(lowest) + " to " +
+        Text::FromInt(highest) + "; " + Text::FromInt(kept) + " is used");
+  return kept;
 }
 
 }  // namespace
@@ -43,16 +58,23 @@ void LadeLektion(int n, int system) {
   lesson->Tonart = tonart.ToInt();
   lesson->NotenFeldAusString(noten, system);
   lesson->System = system != 0 ? system : read("System").ToInt();
-  lesson->MaxIntervall = read("Intervall").ToInt();
+  // Only 1, 2 and 3 name staves; any other value (a hand-edited file)
+  // would draw notes without staff lines or clef.
+  if (lesson->System < 1 || lesson->System > 3) {
+    Print("Lesson clef system " + Text::FromInt(lesson->System) + " is none of 1, 2, 3; the treble staff is used");
+    lesson->System = 1;
+  }
+  NurSichtbareNoten(*lesson);
+  lesson->MaxIntervall = Begrenzt("Intervall", read("Intervall"), 0, kMaxIntervall);
   lesson->AlsZweiHand = read("ZweiHand").ToInt();
   // Two-hand bars are written only by scrolling notes. With no method
   // chosen (as at start-up) nothing may start, so none is chosen here.
   if (lesson->AlsZweiHand == 1 && Methode != 0) Methode = 2;
   if (MethodenMenueAnpassen) MethodenMenueAnpassen(lesson->AlsZweiHand == 1);
-  lesson->SpielZeit = read("SpielZeit").ToInt();
-  lesson->MaxRichtig = read("MaxRichtig").ToInt();
-  lesson->MaxFalsch = read("MaxFalsch").ToInt();
-  lesson->Level = read("Level").ToInt();
+  lesson->SpielZeit = Begrenzt("SpielZeit", read("SpielZeit"), 0, kMaxSpielZeit);
+  lesson->MaxRichtig = Begrenzt("MaxRichtig", read("MaxRichtig"), 0, kMaxZaehler);
+  lesson->MaxFalsch = Begrenzt("MaxFalsch", read("MaxFalsch"), 0, kMaxZaehler);
+  lesson->Level = Begrenzt("Level", read("Level"), 0, kMaxLevel);
   lesson->Name = read("Name");
   Lektion::SetAktLektion(lesson);
   Lektion::AktLektionNr = n;

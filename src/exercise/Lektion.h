@@ -11,6 +11,12 @@
 
 #include "platform/text/Text.h"
 
+// The ranges a loaded lesson's numbers are held to.
+inline constexpr int kMaxIntervall = 999;
+inline constexpr int kMaxSpielZeit = 999;
+inline constexpr int kMaxZaehler = 99;
+inline constexpr int kMaxLevel = 5;
+
 class Lektion {
  public:
   int System = 0;  // 1 treble, 2 bass, 3 both; 0 when the file says "?" and none was passed
@@ -20,12 +26,12 @@ class Lektion {
   std::vector<int> Midi{0};
   int Anzahl = 0;
   int Tonart = 0;
-  int MaxIntervall = 0;  // semitones; 999 means any
+  int MaxIntervall = 0;  // semitones, 0 to kMaxIntervall; 999 means any
   int AlsZweiHand = 0;
-  int SpielZeit = 0;     // examination time in seconds
-  int MaxRichtig = 0;    // examination questions
-  int MaxFalsch = 0;     // examination lives
-  int Level = 0;
+  int SpielZeit = 0;     // examination time in seconds, 0 to kMaxSpielZeit
+  int MaxRichtig = 0;    // examination questions, 0 to kMaxZaehler
+  int MaxFalsch = 0;     // examination lives, 0 to kMaxZaehler
+  int Level = 0;         // 0 to kMaxLevel
   Text Name;
   int Transpose = 0;     // key the notes were transposed into, 0 none
   int MinimumMidi = 0;

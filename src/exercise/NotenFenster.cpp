@@ -21,17 +21,23 @@ std::shared_ptr<NotenFenster> NotenFenster::CreateIt(int x, int y, int width, in
   return w;
 }
 
+void NotenFenster::Lage(int systems, int& notenY, int& hoehe) {
+  hoehe = 300;
+  if (systems == 1) {
+    notenY = 40;
+  } else if (systems == 2) {
+    notenY = -160;
+  } else if (systems == 3) {
+    notenY = 15;
+    hoehe = 460;
+  }
+}
+
 void NotenFenster::ChangeWindow(int x, int y, int width, int systems, int key) {
   Systeme = systems;
-  FensterH = static_cast<int>(300 * Scale);
-  if (systems == 1) {
-    NotenY = 40;
-  } else if (systems == 2) {
-    NotenY = -160;
-  } else if (systems == 3) {
-    NotenY = 15;
-    FensterH = static_cast<int>(460 * Scale);
-  }
+  int hoehe = 0;
+  Lage(systems, NotenY, hoehe);
+  FensterH = static_cast<int>(hoehe * Scale);
   // Guess words shows the word below the staff.
   if (Methode == 4) FensterH += 300;
   // x 0 keeps place and width: only systems and key change.

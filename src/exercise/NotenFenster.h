@@ -59,6 +59,10 @@ class NotenFenster {
   static std::shared_ptr<NotenFenster> CreateIt(int x, int y, int width, int notenBreit, float scale,
                                                 int systems, int key);
   void ChangeWindow(int x, int y, int width, int systems, int key);
+  // Where the top staff lies in a window of the clef systems and the
+  // window's height, in staff units (the guess words' room below aside);
+  // other systems leave notenY as it is.
+  static void Lage(int systems, int& notenY, int& hoehe);
   void ResetAll();
   void ResetSchreibX();
   void ResetVersetzungen();
@@ -77,6 +81,10 @@ class NotenFenster {
 
   // Drawing on the current canvas.
   void Draw();
+  // Guess words: distance of the letter boxes of a word of `letters`
+  // parts, 80 units or less so that the last box fits the window and the
+  // canvas; noteAreaX is where the note area begins on the canvas.
+  float WortAbstand(int letters, int noteAreaX) const;
   void VorzeichenMalen();
   void DrawVorzeichen(int count, int kind);
   void DrawVorzeichenInSystem(int index, int steps, int kind);

@@ -1,6 +1,8 @@
 // Drawing a staff window: sheet, green band, staff lines, bar lines,
 // notes, clefs and key signature, learn and see's note name and the word
 // of guess words.
+#include <algorithm>
+
 #include "exercise/CanvasResources.h"
 #include "exercise/NotenFenster.h"
 #include "exercise/RunState.h"
@@ -68,8 +70,10 @@ void NotenFenster::Draw() {
   if (Methode == 4 && Worte::AktFrageWort) {
     SetImageFont(SchriftGross);
     const auto& teile = Worte::AktFrageWort->WortTeil;
-    for (int i = 0; i < static_cast<int>(teile.size()); ++i) {
-      auto x = [&](const Text& t) { return static_cast<float>(W + 60 + 80 * i - TextWidth(t) / 2); };
+    const int n = static_cast<int>(teile.size());
+    const float abstand = WortAbstand(n, N);
+    for (int i = 0; i < n; ++i) {
+      auto x = [&](const Text& t) { return static_cast<float>(W + 60 + abstand * i - TextWidth(t) / 2); };
       SetColor(111, 111, 111);
       DrawText("_", x("_"), H + T - 165);
       if (teile[i].Asc(1) > '9') {
@@ -124,4 +128,13 @@ void NotenFenster::DrawVorzeichenInSystem(int index, int steps, int kind) {
   const float x = (SCHLUSSEL_BREIT + 20 * index) * S;
   if (Systeme & 1) DrawImage(AktNotenBild, x, 10 * steps * S, kind + 8);
   if (Systeme & 2) DrawImage(AktNotenBild, x, (SystemDistanz + 20 + 10 * steps) * S, kind + 8);
+}
+
+float NotenFenster::WortAbstand(int letters, int noteAreaX) const {
+  // The centre of the last letter box keeps half a box from the right
+  // edge of the window or of the canvas, whichever comes first.
+  const float right = std::min<float>(FensterX + EchtFensterB, GraphicsWidth()) - 40;
+  const float first = noteAreaX + FensterX + 60;
+  if (letters < 2 || first + 80.0f * (letters - 1) <= right) return 80;
+  return std::max(0.0f, (right - first) / (letters - 1));
 }

@@ -136,6 +136,10 @@ void AddNeueZufallNoten() {
   const int p = TaktPosition;
   AktTaktPosition = p;
   const int length = LaengeAn(p, code);
+  // Single notes shows one note at a time and drops the one before it,
+  // which may be the one that printed an accidental still in force: every
+  // note shows the accidental it needs against the key.
+  if (Methode == 1) Haupt->ResetVersetzungen();
   Haupt->AddChromaNote(code, length, 1, 0);
 }
 

@@ -22,6 +22,7 @@ void TastenFeldTyp::StartUp() {
   Scale = 0.7f;
   B = ImageWidth(Bild);
   H = ImageHeight(Bild);
+  ImFensterHalten();
   for (int i = 0; i < 21; ++i) {
     auto button = std::make_shared<ButtonTyp>();
     button->Chroma = i;
@@ -108,8 +109,6 @@ int TastenFeldTyp::FindButton() {
 }
 
 void TastenFeldTyp::Check() {
-  // No answers while no exercise runs (after an examination has ended).
-  if (Methode == 0) return;
   if (!MausLinks && !MausRechts) ZoomGehalten = false;
   if (ZoomGehalten) return;
   int i = FindButton();
@@ -122,7 +121,9 @@ void TastenFeldTyp::Check() {
     return;
   }
   Pressed = i;
-  if (IstIn[i] == 1 && Button[i] && MatchMouseSlot) {
+  // No answers while no exercise runs (after an examination has ended);
+  // dragging and zooming go on.
+  if (Methode != 0 && IstIn[i] == 1 && Button[i] && MatchMouseSlot) {
     int midi = MatchMouseSlot(Button[i]->Chroma);
     if (EchoMouseNote) EchoMouseNote(midi);
     if (AnswerMouseNote) AnswerMouseNote(midi, 1);
@@ -133,6 +134,12 @@ void TastenFeldTyp::ScaleTastenFeld() {
   if (Scale == 1.0f) Scale = 0.5f;
   else if (Scale == 0.5f) Scale = 0.7f;
   else Scale = 1.0f;
+  ImFensterHalten();
+}
+
+void TastenFeldTyp::ImFensterHalten() {
+  X = static_cast<int>(std::floor(InnerhalbHalten(X, B * Scale, MainWindowWidth)));
+  Y = static_cast<int>(std::floor(InnerhalbHalten(Y, H * Scale, MainWindowHeight)));
 }
 
 void TastenFeldTyp::Drag() {

@@ -46,6 +46,9 @@ class TastenFeldTyp {
   static void Check();
   static void ScaleTastenFeld();
   static void Drag();
+  // Moves the field as little as needed to lie wholly inside the main
+  // window (its left and top edges win when it is larger than the window).
+  static void ImFensterHalten();
   // Marks a wrong name (and, from the second one in practice, the right
   // one); slot -1 clears every mark.
   static void SetError(int slot, int rightSlot);

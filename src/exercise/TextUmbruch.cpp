@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercise/Uebung.h"
 #include "platform/draw/Draw.h"
 
 namespace {
@@ -68,8 +69,8 @@ void ZeichneTextUmbruch(const Text& text, int x, int y, int width) {
 }
 
 void ZeichneUeberblendet(const Text& alt, const Text& neu, int fadeEnd, int now, int x, int y, int width) {
-  if (now < fadeEnd) {
-    float a = static_cast<float>(fadeEnd - now) / 500.0f;
+  if (int left = Elapsed(fadeEnd, now); left > 0) {
+    float a = static_cast<float>(left) / 500.0f;
     SetAlpha(a);
     ZeichneTextUmbruch(alt, x, y, width);
     SetAlpha(1.0f - a);

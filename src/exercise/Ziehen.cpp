@@ -16,3 +16,9 @@ void ZieheMit(int& x, int& y, int& dragX, int& dragY) {
   dragY = MausY;
   KlemmeInFenster(x, y);
 }
+
+float InnerhalbHalten(float start, float size, int room) {
+  if (start + size > room) start = room - size;
+  if (start < 0) start = 0;
+  return start;
+}

@@ -7,6 +7,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/NotenFenster.h"
 #include "exercise/RunState.h"
+#include "exercise/Uebung.h"
 #include "platform/sys/Console.h"
 
 std::vector<int> Lektion::ZufallChroma;
@@ -67,7 +68,7 @@ int Lektion::ZufallErlaubt(int c, int limit) {
     if (l.MaxIntervall > 7 && l.Anzahl > 8 && c == History[0]) return refuse();
   }
   if (Arbeitsschritt == 2 && History[2] != 0) {
-    int allowance = (ExerciseClock() - Zeitbasis) / 10000 + l.MaxIntervall;
+    int allowance = Elapsed(ExerciseClock(), Zeitbasis) / 10000 + l.MaxIntervall;
     if (std::abs(ChromaTyp::Midi(History[2]) - ChromaTyp::Midi(c)) > allowance) return refuse();
   }
   if (limit > 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sys/Clock.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Notify.h"
 #include "settings/IniClass.h"
@@ -178,16 +179,41 @@ int MIDI::SendProgrammChange(int channel, int program) {
   return 0;
 }
 
-int MIDI::Receive() {
-  if (InStarted == PORTS) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
-  if (InStarted != OPEN) return 0;
-  std::vector<unsigned char> bytes;
+namespace {
+
+bool Bewertbar(const std::vector<unsigned char>& bytes) {
+  return bytes.size() >= 3 && (bytes[0] >> 4) == 9 && bytes[2] > 1;
+}
+
+// Takes the oldest waiting message; false when none waits (or the port
+// failed, which is reported).
+bool Nehmen(std::vector<unsigned char>& bytes) {
   try {
-    if (!MidiIn->Take(bytes)) return 0;
+    return MIDI::MidiIn->Take(bytes);
   } catch (const std::exception& e) {
     LostPort(InSide(), e);
-    return 0;
+    return false;
   }
+}
+
+}  // namespace
+
+int MIDI::Receive() { return Empfangen(false); }
+
+int MIDI::ReceiveNote() { return Empfangen(true); }
+
+int MIDI::Empfangen(bool nurNoten) {
+  if (InStarted == PORTS) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
+  if (InStarted == OPEN) EingangPruefen();
+  if (InStarted != OPEN) return 0;
+  std::vector<unsigned char> bytes;
+  // A keyboard sending aftertouch or a moving wheel sends a hundred
+  // messages a second; taken one per poll they would hold back every
+  // note behind them. What cannot be graded is dropped up to the next
+  // note-on.
+  do {
+    if (!Nehmen(bytes)) return 0;
+  } while (nurNoten && !Bewertbar(bytes));
   auto m = std::make_shared<MidiMessageTyp>();
   m->Typ = bytes[0] >> 4;
   m->Kanal = bytes[0] & 15;
@@ -217,4 +243,40 @@ int MIDI::Close() {
     side.openName = Text();
   }
   return 0;
+}
+
+// ---- An input port that goes and comes back ---------------------------------
+// A keyboard unplugged takes its port out of the system's list; our port
+// stays open but hears nothing. Plugged in again, its port comes back
+// under the same name but is not connected to ours until we connect again.
+std::function<int()> MIDI::Uhr = [] { return MilliSecs(); };
+
+namespace {
+bool g_pruefungAngesetzt = false;
+int g_naechstePruefung = 0;
+bool g_eingangWeg = false;
+}  // namespace
+
+void MIDI::EingangPruefen() {
+  if (InStarted != OPEN || !MidiIn) return;
+  const int now = Uhr();
+  if (g_pruefungAngesetzt && now - g_naechstePruefung < 0) return;
+  g_pruefungAngesetzt = true;
+  g_naechstePruefung = now + EINGANG_PRUEFEN_MS;
+  bool da = false;
+  for (int i = 0, n = MidiIn->PortCount(); i < n && !da; ++i) da = MidiIn->PortName(i) == inOpenName;
+  if (!da) {
+    if (!g_eingangWeg) Print("MIDI input " + inOpenName + " is gone; it is connected again when it is back");
+    g_eingangWeg = true;
+    return;
+  }
+  if (!g_eingangWeg) return;
+  try {
+    MidiIn->Close();
+    MidiIn->Open(inOpenName, "Corvane Midi Input");
+    g_eingangWeg = false;
+    Print("MIDI input " + inOpenName + " is back and connected again");
+  } catch (const std::exception& e) {
+    Print(Text("MIDI input ") + inOpenName + " could not be connected again: " + e.what());
+  }
 }

@@ -61,6 +61,18 @@ class MIDI {
   static int SendProgrammChange(int channel, int program);
   // Moves at most one waiting message into InMessages.
   static int Receive();
+  // The same for the exercise: messages that cannot be graded (anything
+  // but a note-on with a velocity above 1) are dropped up to the next
+  // note-on, which is moved into InMessages.
+  static int ReceiveNote();
+  // Notices, at most about once a second, an open input port that has
+  // left the system's list (reported once on the console), and connects
+  // it again once a port of its name is back.
+  static void EingangPruefen();
+  // Milliseconds between two looks at the input port's list.
+  static constexpr int EINGANG_PRUEFEN_MS = 1000;
+  // The clock the look reads; a test may put in its own.
+  static std::function<int()> Uhr;
   static int IsAnyMessage();
   // Removes messages up to the first of `kind` (0: any) and returns it; with
   // no match, the last one removed; null on an empty queue.
@@ -68,4 +80,7 @@ class MIDI {
 
   // Closes and frees both clients; both states back to 0.
   static int Close();
+
+ private:
+  static int Empfangen(bool nurNoten);
 };

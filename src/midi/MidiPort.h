@@ -36,3 +36,6 @@ class MidiPort {
 // service answers, with the reason in `error`.
 std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& clientName,
                                            Text& error);
+// An input client of the JACK server, read by the program itself (any
+// status byte ends a system-exclusive message); null when no server runs.
+std::unique_ptr<MidiPort> CreateJackMidiIn(const Text& clientName, Text& error);

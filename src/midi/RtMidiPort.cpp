@@ -88,6 +88,9 @@ class RtMidiPort : public MidiPort {
 std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& clientName,
                                            Text& error) {
   for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
+    // The library's JACK input would let an unterminated system-exclusive
+    // message swallow the notes after it: the program reads JACK itself.
+    if (api == RtMidi::UNIX_JACK && direction == MidiDirection::In) return CreateJackMidiIn(clientName, error);
     try {
       if (direction == MidiDirection::Out)
         return std::make_unique<RtMidiPort>(std::make_unique<RtMidiOut>(api, clientName.Utf8()), nullptr);

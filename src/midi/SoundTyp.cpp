@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include "midi/MIDI.h"
 #include "platform/sys/Clock.h"
@@ -76,9 +77,26 @@ int SoundTyp::CheckListe() {
   return 0;
 }
 
+namespace {
+
+// MIDI notes with a note-off still to come, per channel and key. Two
+// notes of one key overlap (the countdown's beeps last longer than their
+// spacing), and a device has only one such note: the earlier note's off
+// would cut the later note short. Only the last note-off is sent.
+std::map<std::pair<int, int>, int> g_klingend;
+
+}  // namespace
+
 int SoundTyp::WorkOne() {
   if (Ton <= 0) return 0;
   if (ViaMidi) {
+    int& klingend = g_klingend[{Kanal, Ton}];
+    if (Volume > 0 && Lang > 0) ++klingend;
+    if (Volume == 0 && klingend > 1) {
+      --klingend;
+      return 0;
+    }
+    if (Volume == 0) klingend = 0;
     MIDI::SendNote(Kanal, Ton, Volume);
     if (Lang > 0) Append(Plus(Zeit, Lang), Ton, Kanal, 0, 0, 0, nullptr, 1.0f, true);
     return 0;
@@ -125,6 +143,7 @@ int SoundTyp::ResetListe(int zeitBasis, int all) {
     if (e.ViaMidi && e.Ton > 0 && e.Volume == 0) MIDI::SendNote(e.Kanal, e.Ton, 0);
     it = SoundListe.erase(it);
   }
+  if (all == 1) g_klingend.clear();
   StartZeit = zeitBasis;
   return 0;
 }

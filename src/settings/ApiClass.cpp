@@ -10,6 +10,11 @@ int ApiClass::FileExists(const Text& path) {
   return 1;
 }
 
-Text ApiClass::AppPfad() { return GetUserAppDir() + Slash + "Vellquist" + Slash + StripAll(AppFile()) + Slash; }
+Text ApiClass::AppPfad() {
+  Text dir = GetUserAppDir();
+  // No home folder: no per-user folder, rather than one at the root.
+  if (dir.Empty()) return Text();
+  return dir + Slash + "Vellquist" + Slash + StripAll(AppFile()) + Slash;
+}
 
 Text ApiClass::AppIniName() { return StripAll(AppFile()) + ".Ini"; }

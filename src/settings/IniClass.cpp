@@ -1,6 +1,7 @@
 #include "settings/IniClass.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
@@ -11,15 +12,25 @@ std::function<void(const Text& file)> IniClass::Schreibfehler;
 
 namespace {
 
-Text SettingsFile(const Text& file) { return file.Empty() ? ApiClass::AppPfad() + ApiClass::AppIniName() : file; }
+// Empty (a file that is neither read nor written) when there is no
+// per-user folder.
+Text SettingsFile(const Text& file) {
+  if (!file.Empty()) return file;
+  Text folder = ApiClass::AppPfad();
+  return folder.Empty() ? Text() : folder + ApiClass::AppIniName();
+}
 
 // What the file format cannot hold would read back as something else (a
 // split line, a bogus section header, a cut value): such characters are
-// written as their nearest harmless neighbours.
+// written as their nearest harmless neighbours. Section and key names are
+// mapped the same way when they are looked up, so a name reads back under
+// the name it was written with.
 Text Harmless(const Text& text, bool allowEquals) {
   Text t = text.Replace("\r\n", " ").Replace("\r", " ").Replace("\n", " ").Replace("[", "(").Replace("]", ")");
   return allowEquals ? t : t.Replace("=", "-");
 }
+Text SectionName(const Text& section) { return Harmless(section, true); }
+Text KeyName(const Text& key) { return Harmless(key, false); }
 
 }  // namespace
 
@@ -69,8 +80,9 @@ Text IniClass::Lesen(const Text& file, const Text& section, const Text& key) {
 }
 
 Text IniClass::Lese(const Text& section, const Text& key) const {
+  Text s = SectionName(section), k = KeyName(key);
   for (const TZeile& z : Zeilen)
-    if (z.Sektion == section && z.Key == key) return z.Content;
+    if (z.Sektion == s && z.Key == k) return z.Content;
   return Text();
 }
 
@@ -79,7 +91,7 @@ int IniClass::Schreiben(const Text& file, const Text& section, const Text& key, 
 }
 
 int IniClass::Schreibe(const Text& section, const Text& key, const Text& value) {
-  Text s = Harmless(section, true), k = Harmless(key, false), v = Harmless(value, false);
+  Text s = SectionName(section), k = KeyName(key), v = Harmless(value, false);
   bool found = false;
   for (TZeile& z : Zeilen) {
     if (z.Sektion == s && z.Key == k) {
@@ -108,8 +120,9 @@ bool IniClass::ErsetzeSektion(const Text& file, const Text& section,
   for (const auto& [key, value] : keys) neu.push_back(TZeile{s, Harmless(key, false), Harmless(value, false)});
   zeilen.insert(zeilen.begin() + std::min<std::ptrdiff_t>(pos, std::ssize(zeilen)), neu.begin(), neu.end());
   if (ini->Save()) return true;
+  // The caller has the result and tells the user itself: the store's own
+  // report would say it a second time.
   Print("Cannot write " + ini->Name + "; the change is kept until the program ends.");
-  if (Schreibfehler) Schreibfehler(ini->Name);
   return false;
 }
 
@@ -121,18 +134,19 @@ int IniClass::AddZeile(const Text& section, const Text& key, const Text& value) 
 bool IniClass::Save() {
   if (Zeilen.empty()) return true;
   if (Unlesbar) return false;
-  std::vector<const TZeile*> rest;
-  for (const TZeile& z : Zeilen) rest.push_back(&z);
+  // One header per section, sections in the order of their first line,
+  // lines in list order within each: grouped in one pass.
+  std::vector<std::vector<const TZeile*>> groups;
+  std::unordered_map<Text, size_t> groupOf;
+  for (const TZeile& z : Zeilen) {
+    auto [it, fresh] = groupOf.try_emplace(z.Sektion, groups.size());
+    if (fresh) groups.emplace_back();
+    groups[it->second].push_back(&z);
+  }
   Text out;
-  while (!rest.empty()) {
-    Text section = rest.front()->Sektion;
-    out += "[" + section + "]\n";
-    std::vector<const TZeile*> others;
-    for (const TZeile* z : rest) {
-      if (z->Sektion == section) out += z->Key + "=" + z->Content + "\n";
-      else others.push_back(z);
-    }
-    rest.swap(others);
+  for (const auto& group : groups) {
+    out += "[" + group.front()->Sektion + "]\n";
+    for (const TZeile* z : group) out += z->Key + "=" + z->Content + "\n";
   }
   return SaveText(out, Name, TextFormat::Latin1);
 }

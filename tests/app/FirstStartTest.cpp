@@ -1,7 +1,9 @@
 // The first start on a new account, then the name input and the mouse test.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "LoopbackServer.h"
 
@@ -40,6 +42,51 @@ void MausTest(int interval, const std::function<void(int)>& between = {}) {
   }
 }
 
+// What the start left, recorded before any test changes it.
+struct Startbild {
+  Gadget aktiv;
+  bool hauptfensterFrei = true;
+  int fensterX = -1, methode = -1, spielX = -1, spielY = -1;
+  std::map<int, bool> frei, markiert;
+};
+Startbild Start;
+
+const bool kStartbild = [] {
+  NachDemStart = [] {
+    Start.aktiv = AktivesFenster();
+    Start.hauptfensterFrei = Enabled(MDI::Window);
+    Start.fensterX = GadgetX(MDI::Window);
+    Start.methode = Methode;
+    for (int item : {MDI::MENU_OPEN, MDI::MENU_CREATE, MDI::MENU_EXIT, MDI::MENU_SINGLE, MDI::MENU_FLOATING,
+                     MDI::MENU_WORDS, MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE,
+                     MDI::MENU_NAME, MDI::MENU_DICTATION, MDI::MENU_EXERCISE}) {
+      Start.frei[item] = Enabled(MDI::Menus[item]);
+      Start.markiert[item] = MenuChecked(MDI::Menus[item]);
+    }
+    if (SpielFenster::Haupt) {
+      Start.spielX = SpielFenster::Haupt->FensterX;
+      Start.spielY = SpielFenster::Haupt->FensterY;
+    }
+    Screenshot("01-first-start-main-window");
+    Screenshot("01-first-start-name-input", InputFenster::Window);
+  };
+  return true;
+}();
+
+// The learner's usual state, with "Ann" as the player and English shown.
+class MitAnn : public OhneLauf {
+ protected:
+  void SetUp() override {
+    OhneLauf::SetUp();
+    SetLocalizationLanguage(Sprachen[0]);
+    IniClass::Schreiben("", "Allgemein", "User", "Ann");
+  }
+  void TearDown() override {
+    Bereit();
+    OhneLauf::TearDown();
+  }
+};
+
 }  // namespace
 
 TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
@@ -52,22 +99,19 @@ TEST(FirstStart, InstallsTheFilesAndWritesTheChannels) {
 }
 
 TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
-  EXPECT_EQ(AktivesFenster(), InputFenster::Window);
-  EXPECT_FALSE(Enabled(MDI::Window));
-  EXPECT_EQ(GadgetX(MDI::Window), std::max(0, DesktopWidth() - 1170)) << "on screen, 50 pixels from the right edge where it fits";
-  EXPECT_EQ(Methode, 0);
+  EXPECT_EQ(Start.aktiv, InputFenster::Window);
+  EXPECT_FALSE(Start.hauptfensterFrei);
+  EXPECT_EQ(Start.fensterX, std::max(0, DesktopWidth() - 1170)) << "on screen, 50 pixels from the right edge where it fits";
+  EXPECT_EQ(Start.methode, 0);
   for (int item : {MDI::MENU_OPEN, MDI::MENU_CREATE, MDI::MENU_EXIT, MDI::MENU_SINGLE, MDI::MENU_FLOATING, MDI::MENU_WORDS,
                    MDI::MENU_LEARN, MDI::MENU_PRACTICE, MDI::MENU_COMPETITION, MDI::MENU_PAUSE, MDI::MENU_NAME})
-    EXPECT_TRUE(Enabled(MDI::Menus[item])) << item;
-  EXPECT_FALSE(Enabled(MDI::Menus[MDI::MENU_DICTATION]));
-  EXPECT_FALSE(Enabled(MDI::Menus[MDI::MENU_EXERCISE]));
-  EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_FLOATING]));
-  EXPECT_TRUE(MenuChecked(MDI::Menus[MDI::MENU_PRACTICE]));
-  ASSERT_TRUE(SpielFenster::Haupt);
-  EXPECT_EQ(SpielFenster::Haupt->FensterX, 10);
-  EXPECT_EQ(SpielFenster::Haupt->FensterY, 10);
-  Screenshot("01-first-start-main-window");
-  Screenshot("01-first-start-name-input", InputFenster::Window);
+    EXPECT_TRUE(Start.frei[item]) << item;
+  EXPECT_FALSE(Start.frei[MDI::MENU_DICTATION]);
+  EXPECT_FALSE(Start.frei[MDI::MENU_EXERCISE]);
+  EXPECT_TRUE(Start.markiert[MDI::MENU_FLOATING]);
+  EXPECT_TRUE(Start.markiert[MDI::MENU_PRACTICE]);
+  EXPECT_EQ(Start.spielX, 10);
+  EXPECT_EQ(Start.spielY, 10);
 }
 
 TEST(FirstStart, SeedsTheNotesFromTheWallClock) {
@@ -77,32 +121,74 @@ TEST(FirstStart, SeedsTheNotesFromTheWallClock) {
   EXPECT_LE(std::abs(StartSaat() - wall), 1000);
 }
 
-TEST(NameInput, TheReadyButtonShowsJustTheWord) {
+// Run on its own in a process of its own by the test below: the notes
+// scrolling notes draw first after a start.
+TEST(FirstStart, DISABLED_WritesTheFirstNotesOfThisStart) {
+  Bereit();
+  Menu(MDI::MENU_FLOATING);
+  Ticks(30);
+  std::string notes;
+  for (const auto& note : SpielFenster::Haupt->Liste) notes += " " + std::to_string(note->ChromaPos);
+  std::printf("NOTES:%s\n", notes.c_str());
+  Stopp();
+}
+
+TEST(FirstStart, TwoStartsDrawDifferentNotes) {
+  auto firstNotes = [] {
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
+                                " --gtest_also_run_disabled_tests"
+                                " --gtest_filter=FirstStart.DISABLED_WritesTheFirstNotesOfThisStart 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      pclose(pipe);
+    }
+    const auto at = out.find("NOTES:");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  const std::string first = firstNotes(), second = firstNotes();
+  ASSERT_GT(first.size(), std::string("NOTES: 22 25 28 31 34 22").size()) << first;
+  EXPECT_NE(first, second);
+}
+
+using NameInput = MitAnn;
+using MouseTest = MitAnn;
+
+TEST_F(NameInput, TheReadyButtonShowsJustTheWord) {
+  Menu(MDI::MENU_NAME);
   EXPECT_EQ(GadgetText(InputFenster::Button[InputFenster::BUT_OK]), Text("READY"));
 }
 
-TEST(NameInput, RefusesAnythingButThreeOrMoreLetters) {
+TEST_F(NameInput, RefusesAnythingButThreeOrMoreLetters) {
+  Menu(MDI::MENU_NAME);
   for (const char* name : {"Al", "Anna-Lena", "Ann ", "Jörg", "R2D2", ""}) {
     SetGadgetText(InputFenster::TextFeld, name);
     Action(InputFenster::Button[InputFenster::BUT_OK]);
     EXPECT_EQ(AktivesFenster(), InputFenster::Window) << name;
-    EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("")) << name;
+    EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Ann")) << name;
   }
 }
 
-TEST(NameInput, ANewPlayerGoesOnToTheMouseTest) {
-  SetGadgetText(InputFenster::TextFeld, "Ann");
+TEST_F(NameInput, ANewPlayerGoesOnToTheMouseTest) {
+  IniClass::Schreiben("", "Bea", "MausZeit", "0");
+  for (const Gadget& button : {QuestionFenster::Button1, QuestionFenster::Button2, QuestionFenster::Button3})
+    SetGadgetText(button, "");
+  Menu(MDI::MENU_NAME);
+  SetGadgetText(InputFenster::TextFeld, "Bea");
   Action(InputFenster::Button[InputFenster::BUT_OK]);
-  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Ann"));
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Bea"));
   // The name input's queued close gives the canvas the focus back while
   // the test stays open on top.
   EXPECT_EQ(AktivesFenster(), MDI::Window);
   EXPECT_TRUE(Enabled(MDI::Window));
-  EXPECT_NE(QuestionFenster::VorZufall, 0);
+  EXPECT_EQ(GadgetText(Markiert()), Text("HERE")) << "the mouse test shows its first mark";
   Screenshot("01-mouse-test", QuestionFenster::Window);
 }
 
-TEST(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
+TEST_F(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
+  IniClass::Schreiben("", "Ann", "MausZeit", "0");
+  Menu(MDI::MENU_MAUSTEST);
   Focus(QuestionFenster::Window);
   auto marked = [] {
     return QuestionFenster::VorZufall == 1 ? QuestionFenster::Button1
@@ -126,14 +212,15 @@ TEST(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
   EXPECT_EQ(AktivesFenster(), MDI::Window);
 }
 
-TEST(MouseTest, SendsEachTimeAndStoresItByTheRule) {
+TEST_F(MouseTest, SendsEachTimeAndStoresItByTheRule) {
   LoopbackServer server(HttpReply(200, "OK"));
   const Text before = ResultServer;
   ResultServer = server.Url("").c_str();
   // Stored below 99 takes any new time, from 99 up only a faster one; a
   // time above a second per click is capped.
   struct Case { int stored, measured, kept; } cases[] = {
-      {0, 310, 310}, {50, 310, 310}, {200, 150, 150}, {200, 250, 200}, {120, 120, 120}, {0, 1500, 1000},
+      {0, 310, 310}, {50, 310, 310}, {98, 150, 150}, {99, 150, 99}, {200, 150, 150}, {200, 250, 200},
+      {120, 120, 120}, {0, 1500, 1000},
   };
   for (const auto& c : cases) {
     IniClass::Schreiben("", "Ann", "MausZeit", Text::FromInt(c.stored));
@@ -148,7 +235,7 @@ TEST(MouseTest, SendsEachTimeAndStoresItByTheRule) {
   ResultServer = before;
 }
 
-TEST(NameInput, FromTheMenuInTheCurrentLanguage) {
+TEST_F(NameInput, FromTheMenuInTheCurrentLanguage) {
   ASSERT_TRUE(Sprachen[1]);
   SetLocalizationLanguage(Sprachen[1]);
   Menu(MDI::MENU_NAME);
@@ -161,7 +248,7 @@ TEST(NameInput, FromTheMenuInTheCurrentLanguage) {
   SetLocalizationLanguage(Sprachen[0]);
 }
 
-TEST(MouseTest, ALanguageSwitchDuringTheTestDoesNotStrandIt) {
+TEST_F(MouseTest, ALanguageSwitchDuringTheTestDoesNotStrandIt) {
   ASSERT_TRUE(Sprachen[1]);
   MausTest(300, [](int i) {
     if (i == 4) SetLocalizationLanguage(Sprachen[1]);

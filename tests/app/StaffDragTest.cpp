@@ -51,6 +51,7 @@ TEST(StaffDrag, ARightButtonReleaseEndsALeftButtonDrag) {
   ASSERT_EQ(ZiehModus, 6);
   Maus(EVENT_MOUSEDOWN, MOUSE_RIGHT, x, y);
   Maus(EVENT_MOUSEUP, MOUSE_RIGHT, x, y);
+  Tick();  // a press is held until a tick has seen it
   EXPECT_EQ(ZiehModus, 0);
   EXPECT_EQ(MausLinks, 1) << "the left button is still held";
   EXPECT_EQ(MausRechts, 0);

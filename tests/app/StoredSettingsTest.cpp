@@ -4,7 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "AppHarness.h"
+#include "app/InputFenster.h"
+#include "app/MDI.h"
+#include "app/QuestionFenster.h"
+#include "platform/sys/Notify.h"
+#include "settings/ApiClass.h"
 #include "app/AppState.h"
 #include "app/Installation.h"
 #include "exercise/RunState.h"
@@ -83,4 +90,33 @@ TEST(StoredSettings, ALanguageWithoutFilesStartsWithTheEnglishOnes) {
   SpracheNr = 0;
   EXPECT_EQ(Slurp(UserDir() + "Lektionen.ini"), Slurp(data + "Lektionen.ini.en"));
   EXPECT_EQ(Slurp(UserDir() + "anleitung.html"), Slurp(data + "Anleitung.html.en"));
+}
+
+// A name that cannot be saved (the settings file was made read-only, which
+// holds also for root) is told to the learner once, in the interface
+// language, by the program's own report; the name stays in use for the
+// run and the file on disk is left as it was.
+TEST(StoredSettings, AFailedSettingsWriteIsToldOnceAndTheValueKept) {
+  Bereit();
+  const std::string ini = (ApiClass::AppPfad() + ApiClass::AppIniName()).Utf8();
+  const std::string before = Slurp(ini);
+  const size_t shown = NotifiedTexts().size();
+  chmod(ini.c_str(), 0444);
+  for (const char* name : {"Bea", "Cleo"}) {
+    Menu(MDI::MENU_NAME);
+    SetGadgetText(InputFenster::TextFeld, name);
+    Action(InputFenster::Button[InputFenster::BUT_OK]);
+    EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, QuestionFenster::Window));
+    Pump();
+  }
+  chmod(ini.c_str(), 0644);
+  EXPECT_EQ(Slurp(ini), before);
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Cleo"));
+  ASSERT_EQ(NotifiedTexts().size(), shown + 1) << "told once per run";
+  const Text told = NotifiedTexts().back();
+  EXPECT_TRUE(told.StartsWith(LocalizeString("{{SettingsNotSaved}}"))) << told;
+  EXPECT_TRUE(told.StartsWith("Your settings could not be saved.")) << told;
+  EXPECT_TRUE(told.EndsWith(Text(ini))) << told;
+  IniClass::Schreiben("", "Allgemein", "User", "Ann");
+  Bereit();
 }

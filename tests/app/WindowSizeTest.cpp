@@ -49,6 +49,8 @@ TEST(WindowSize, TheRuleReachesAFixedPointOnTallAndShortDesktops) {
       {1080, {100, 60, 1200, 750}, {100, 60, 1200, 750}},
       {1080, {100, 60, 1000, 1080}, {50, 50, 1000, 980}},
       {1080, {100, 60, 900, 990}, {50, 50, 990, 980}},
+      {1080, {100, 60, 1000, 981}, {50, 50, 1000, 980}},  // height + 99 is the desktop: too tall
+      {1080, {100, 60, 1000, 980}, {100, 60, 1000, 980}},
       // Under 800 pixels the floor is the desktop less 100, so the window
       // made short to fit is not stretched back by the size event it raises.
       {768, {100, 100, 1120, 700}, {50, 50, 1120, 668}},
@@ -73,7 +75,12 @@ TEST(WindowSize, StaffAndPianoStayTenPixelsInside) {
   FensterAnpassen();
   EXPECT_EQ(SpielFenster::Haupt->FensterX, 10);
   EXPECT_EQ(SpielFenster::Haupt->FensterY, GadgetHeight(MDI::Window) - 10);
-  EXPECT_EQ(KlavierTyp::TastaturX, GadgetWidth(MDI::Window) - 10);
+  // The piano's anchor is kept 10 pixels inside, and then the whole
+  // keyboard inside the window: one wider than the window starts at its
+  // left edge.
+  const float width = KlavierTyp::TastaturB * KlavierTyp::Scale;
+  if (width > GadgetWidth(MDI::Window)) EXPECT_EQ(KlavierTyp::TastaturX, static_cast<int>(106 * KlavierTyp::Scale));
+  else EXPECT_EQ(KlavierTyp::TastaturX - 106 * KlavierTyp::Scale + width, GadgetWidth(MDI::Window));
   EXPECT_EQ(KlavierTyp::TastaturY, 10);
   SpielFenster::Haupt->FensterX = SpielFenster::Haupt->FensterY = 10;
   KlavierTyp::TastaturX = 120;

@@ -39,6 +39,9 @@ bool WarteAufNote(int maxTicks = 200) {
   return Offen() != nullptr;
 }
 
+// The method a method menu item chooses.
+int MethodeVon(int item) { return item - MDI::MENU_SINGLE + 1; }
+
 int ShownSeconds() { return Arbeitsschritt == 2 ? Elapsed(Jetzt, Zeitbasis) / 1000 : Elapsed(Zeitbasis, Jetzt) / 1000; }
 
 class Flows : public OhneLauf {
@@ -147,6 +150,7 @@ TEST_F(Flows, GuessWordsTypingTheWordBringsTheNext) {
     EXPECT_TRUE(SpielFenster::Haupt->Liste.empty()) << "the solved word leaves the staff";
     seen.insert(word.Utf8());
   }
+  EXPECT_GT(seen.size(), 1u) << "the next word is drawn anew";
 }
 
 TEST_F(Flows, GuessWordsWithALessonThatSpellsNothing) {
@@ -420,10 +424,7 @@ TEST_F(Flows, EveryLessonAnsweredByEverySource) {
 // Copies the lessons of a book of the source tree into the player's lesson
 // file as lessons first, first + 1, ...; returns how many.
 int KopiereBuch(const char* name, int first) {
-  // The source folder from the test's environment: a compiler cache may
-  // make __FILE__ relative to a folder the test does not run in.
-  const char* source = std::getenv("TV_SOURCE_DIR");
-  std::ifstream in(std::filesystem::path(source ? source : ".") / "data" / name);
+  std::ifstream in(std::filesystem::path(TV_SOURCE_ROOT) / "data" / name);
   std::string line;
   int n = first - 1;
   std::vector<std::pair<std::string, std::string>> keys;
@@ -509,6 +510,7 @@ TEST_F(Flows, OddUserLessonsNeverHang) {
           LadeLektion(92, 0);
           Menu(step);
           Ticks(30);
+          const int graded = ZaehlerRichtig + ZaehlerFalsch;
           for (int i = 0; i < 5; ++i) {
             if (auto note = Offen()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
             SpielFenster::EmpfangeNote(60, 1);
@@ -516,6 +518,14 @@ TEST_F(Flows, OddUserLessonsNeverHang) {
             SpielFenster::EmpfangeNote(SpielFenster::BestMatch(4), 1);
             Key('D');
             Ticks(10);
+          }
+          // The run goes on: notes come and answers count wherever the
+          // lesson has a pitch to ask.
+          EXPECT_NE(Methode, 0);
+          const bool pitches = Lektion::AktLektion->Anzahl > 0 && std::string(name) != "gaps only";
+          if (pitches && Methode != 4) {
+            EXPECT_FALSE(SpielFenster::Haupt->Liste.empty());
+            if (step == MDI::MENU_PRACTICE) EXPECT_GT(ZaehlerRichtig + ZaehlerFalsch, graded);
           }
         }
       }
@@ -559,7 +569,8 @@ TEST_F(Flows, LessonWithoutNotesFeedsNothing) {
 }
 
 // G major with F and F sharp: the key's sharp needs no sign, an F needs a
-// natural, and an F sharp after it in the same bar its sharp again.
+// natural, and an F sharp after it in the same bar its sharp again (on the
+// scrolling staff, where the F before it is still in view).
 TEST_F(Flows, AccidentalsFollowTheKeyAndTheBar) {
   SchreibeLektion(95, {{"Name", "F and F sharp"}, {"Noten", "31|32"}, {"Tonart", "7"}, {"System", "1"},
                        {"Intervall", "999"}});
@@ -571,7 +582,9 @@ TEST_F(Flows, AccidentalsFollowTheKeyAndTheBar) {
     for (int i = 0; i < 80; ++i) {
       ASSERT_TRUE(WarteAufNote());
       auto note = Offen();
-      if (note->TaktPos == 0) inForce = 1;
+      // Single notes shows one note at a time: each shows what it needs
+      // against the key, whatever the note before it printed.
+      if (note->TaktPos == 0 || method == MDI::MENU_SINGLE) inForce = 1;
       const bool sharp = note->ChromaPos % 21 == 11;
       const int expected = sharp ? (inForce == 1 ? 0 : 1) : (inForce == 1 ? 3 : 0);
       EXPECT_EQ(note->VorZeichen, expected) << "note " << i << " bar position " << note->TaktPos;
@@ -636,11 +649,14 @@ TEST_F(Flows, OddSystemsAndKeysNeverBreakARun) {
         LadeLektion(96, 0);
         Menu(MDI::MENU_PRACTICE);
         Ticks(20);
+        const int right = ZaehlerRichtig;
         for (int i = 0; i < 4; ++i) {
           if (auto note = Offen()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
           Key('C');
           Ticks(10);
         }
+        EXPECT_EQ(Methode, MethodeVon(method)) << "the run goes on";
+        if (method != MDI::MENU_WORDS) EXPECT_GT(ZaehlerRichtig, right) << "its notes are fed and answered";
       }
       Menu(MDI::MENU_FLOATING);
       Menu(MDI::MENU_LEARN);

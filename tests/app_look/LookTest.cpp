@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include "AppHarness.h"
+#include "app/Frame.h"
 #include "app/MDI.h"
 #include "exercise/KlavierTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/Transposer.h"
+#include "exercise/Worte.h"
 #include "platform/draw/Draw.h"
 #include "settings/IniClass.h"
 
@@ -32,6 +35,34 @@ int Brightness(uint32_t argb) { return (((argb >> 16) & 255) + ((argb >> 8) & 25
 uint32_t CanvasPixel(float x, float y) {
   SetGraphics(CanvasGraphics(MDI::Canvas));
   return ReadPixel(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The whole main canvas as last shown.
+std::vector<uint32_t> Bild() { return CanvasShown(); }
+
+// Pixels that two pictures of the canvas show clearly differently.
+int Unterschied(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += std::abs(Brightness(a[i]) - Brightness(b[i])) > 40;
+  return n;
+}
+
+// How many pixels the notes of the exercise staff add to the frame: the
+// same frame drawn again with each note's head and stem an empty frame of
+// the note sheet.
+constexpr int kLeeresBild = 17;
+int Notenpixel() {
+  const auto mit = Bild();
+  std::vector<int> frames;
+  for (const auto& note : SpielFenster::Haupt->Liste) {
+    frames.push_back(note->BildNr);
+    note->BildNr = kLeeresBild;
+  }
+  ZeichneAlles();
+  const auto ohne = Bild();
+  for (size_t i = 0; i < frames.size(); ++i) SpielFenster::Haupt->Liste[i]->BildNr = frames[i];
+  ZeichneAlles();
+  return Unterschied(mit, ohne);
 }
 
 bool ShadedForGood(const Taste& key) {
@@ -68,12 +99,26 @@ class LookTest : public OhneLauf {};
 TEST_F(LookTest, Paused) {
   Ticks(40);
   Screenshot("look-00-paused");
+  // No staff, and the info box shows its text.
+  EXPECT_EQ(Methode, 0);
+  const auto bild = Bild();
+  const int w = GadgetWidth(MDI::Canvas), h = GadgetHeight(MDI::Canvas);
+  int ink = 0;
+  for (int y = h - 190; y < h - 130; ++y)
+    for (int x = w - 470; x < w - 70; ++x) ink += Brightness(bild[static_cast<size_t>(y) * w + x]) < 120;
+  EXPECT_GT(ink, 200) << "the text of the info box";
+  int light = 0;
+  for (int y = 40; y < 300; ++y)
+    for (int x = 20; x < 500; ++x) light += Brightness(bild[static_cast<size_t>(y) * w + x]) > 200;
+  EXPECT_EQ(light, 0) << "a staff on the canvas while nothing runs";
 }
 
 TEST_F(LookTest, ScrollingNotesOnTheTrebleStaff) {
   Menu(MDI::MENU_FLOATING);
   Ticks(120);
   Screenshot("look-01-scrolling-treble");
+  EXPECT_GE(SpielFenster::Haupt->Liste.size(), 5u);
+  EXPECT_GT(Notenpixel(), 1500);
 }
 
 TEST_F(LookTest, HeldPianoKeys) {
@@ -92,8 +137,16 @@ TEST_F(LookTest, HeldPianoKeys) {
     EmitEvent(CreateEvent(EVENT_MOUSEDOWN, MDI::Canvas, MOUSE_LEFT, 0, x, y));
     Ticks(2);
     Screenshot(h.name);
+    const auto held = Bild();
     EmitEvent(CreateEvent(EVENT_MOUSEUP, MDI::Canvas, MOUSE_LEFT, 0, x, y));
     Ticks(2);
+    // The piano alone, below the staff that scrolls meanwhile: the held
+    // key looks pressed.
+    const auto released = Bild();
+    int pressed = 0;
+    for (size_t i = static_cast<size_t>(KlavierTyp::TastaturY) * GadgetWidth(MDI::Canvas); i < held.size(); ++i)
+      pressed += std::abs(Brightness(held[i]) - Brightness(released[i])) > 8;
+    EXPECT_GT(pressed, 40) << h.name;
   }
 }
 
@@ -103,12 +156,23 @@ TEST_F(LookTest, EighthsJoinedByBeams) {
   Ticks(160);
   Screenshot("look-09-eighths");
   IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
+  // The beams: the same frame with every pair drawn apart.
+  std::vector<int> beams;
+  for (const auto& note : SpielFenster::Haupt->Liste) beams.push_back(note->BalkenNr);
+  ASSERT_TRUE(std::any_of(beams.begin(), beams.end(), [](int b) { return b != 9; })) << "no beamed pair on the staff";
+  const auto mit = Bild();
+  for (const auto& note : SpielFenster::Haupt->Liste) note->BalkenNr = 9;
+  ZeichneAlles();
+  EXPECT_GT(Unterschied(mit, Bild()), 100);
+  for (size_t i = 0; i < beams.size(); ++i) SpielFenster::Haupt->Liste[i]->BalkenNr = beams[i];
 }
 
 TEST_F(LookTest, SingleNotes) {
   Menu(MDI::MENU_SINGLE);
   Ticks(10);
   Screenshot("look-05-single-notes");
+  EXPECT_TRUE(SpielFenster::Haupt->ErsteOffene());
+  EXPECT_GT(Notenpixel(), 150);
 }
 
 TEST_F(LookTest, GuessWords) {
@@ -117,6 +181,15 @@ TEST_F(LookTest, GuessWords) {
   Key('C');
   Ticks(5);
   Screenshot("look-06-guess-words");
+  ASSERT_TRUE(Worte::AktFrageWort);
+  EXPECT_EQ(EingabeWort, Text("C"));
+  EXPECT_GT(Notenpixel(), 150) << "the word's notes";
+  // The typed letter is drawn.
+  const auto mit = Bild();
+  EingabeWort = "";
+  ZeichneAlles();
+  EXPECT_GT(Unterschied(mit, Bild()), 30);
+  EingabeWort = "C";
 }
 
 TEST_F(LookTest, LearnAndSee) {
@@ -126,6 +199,11 @@ TEST_F(LookTest, LearnAndSee) {
   Screenshot("look-07-learn-and-see");
   Ticks(400);
   Screenshot("look-07b-learn-and-see-later");
+  // The lesson's range: notes of the lesson only.
+  EXPECT_GE(SpielFenster::Haupt->Liste.size(), 3u);
+  for (const auto& note : SpielFenster::Haupt->Liste)
+    EXPECT_EQ(Lektion::AktLektion->IstInLektion(note->EchtMidi, 0, 0), 1) << note->EchtMidi;
+  EXPECT_GT(Notenpixel(), 500);
 }
 
 TEST_F(LookTest, Countdown) {
@@ -133,6 +211,12 @@ TEST_F(LookTest, Countdown) {
   Menu(MDI::MENU_COMPETITION);
   Ticks(3, 250);
   Screenshot("look-08-countdown");
+  // The red digit of the countdown, and no score panel yet.
+  int red = 0;
+  for (uint32_t p : Bild()) red += ((p >> 16) & 255) > 180 && ((p >> 8) & 255) < 60 && (p & 255) < 60;
+  EXPECT_GT(red, 300);
+  EXPECT_EQ(Methode, 2);
+  EXPECT_EQ(Arbeitsschritt, 0);
 }
 
 TEST_F(LookTest, GrandStaffWithAKeySignature) {
@@ -149,8 +233,22 @@ TEST_F(LookTest, GrandStaffWithAKeySignature) {
   Ticks(160);
   Screenshot("look-04-both-hands");
   IniClass::Schreiben("", "Allgemein", "NoteLang", "8|4|2|1|1");
-  LadeLektion(11, 3);  // "System=?": the learner chooses the staff
+  // A scale of the learner's choice without key signature, here D major,
+  // on the staff the learner chose ("System=?").
+  const int key = Transposer::Transpose;
+  Transposer::Transpose = 2;
+  LadeLektion(11, 3);
   Ticks(200);
   Screenshot("look-10-accidentals");
   IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
+  Transposer::Transpose = key;
+  // The sharps stand before their notes: the same frame without them.
+  std::vector<int> signs;
+  for (const auto& note : SpielFenster::Haupt->Liste) signs.push_back(note->VorZeichen);
+  ASSERT_TRUE(std::any_of(signs.begin(), signs.end(), [](int v) { return v == 1; })) << "no sharp on the staff";
+  const auto mit = Bild();
+  for (const auto& note : SpielFenster::Haupt->Liste) note->VorZeichen = 0;
+  ZeichneAlles();
+  EXPECT_GT(Unterschied(mit, Bild()), 100);
+  for (size_t i = 0; i < signs.size(); ++i) SpielFenster::Haupt->Liste[i]->VorZeichen = signs[i];
 }

@@ -50,7 +50,14 @@ TEST_F(SettingsEventTest, EachActionStoresItsKeyAndAppliesIt) {
        [] { return ScrollEingabe == 1 && Stored("Allgemein", "Instrument") == "1" && KlavierTyp::TastaturX == 200 &&
                    KlavierTyp::TastaturY == 500; }},
       {"six-octave piano", [] { Click(P::BUT_INST_LANGKLAVIER); }, "Allgemein", "KurzesKlavier", "0",
-       [] { return ScrollEingabe == 1 && Stored("Allgemein", "Instrument") == "1" && KlavierTyp::TastaturX == 200; }},
+       // The long piano is wider than the room right of x 200: it moves left
+       // just enough to lie wholly inside the window (its picture starts 106
+       // units left of its anchor).
+       [] {
+         const float left = KlavierTyp::TastaturX - 106 * KlavierTyp::Scale;
+         return ScrollEingabe == 1 && Stored("Allgemein", "Instrument") == "1" && KlavierTyp::TastaturX < 200 &&
+                left >= 0 && left + KlavierTyp::TastaturB * KlavierTyp::Scale <= GadgetWidth(MDI::Canvas);
+       }},
       {"key sound", [] { Click(P::BUT_TONAN); }, "MIDI", "TastaturTonAn", "1", [] { return true; }},
       {"MIDI out", [] { Click(P::BUT_OUT_MIDI); }, "MIDI", "SignalOut", "1",
        [] { return SoundTyp::AudioViaMidi == 1 && Enabled(P::ComboBox[P::COMB_MIDI_OUT]) &&

@@ -26,7 +26,7 @@ class AudioTest : public ::testing::Test {
     conf.close();
     setenv("ALSOFT_CONF", dir_->File("alsoft.conf").c_str(), 1);
     setenv("ALSOFT_DRIVERS", "wave", 1);
-    static std::string zip = *LoadBytes(Text(std::getenv("TV_SOURCE_DIR")) + "/tests/audio/tone.zip");
+    static std::string zip = *LoadBytes(Text(TV_SOURCE_ROOT "/tests/audio/tone.zip"));
     RegisterArchive("DATEN.ZIP", zip.data(), zip.size());
   }
   static std::string WavPath() { return dir_->File("out.wav"); }
@@ -170,7 +170,7 @@ TEST(AudioWithoutDevice, FallsBackToTheNullOutputAndCarriesOn) {
   EXPECT_EXIT(
       {
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-        static std::string zip = *LoadBytes(Text(std::getenv("TV_SOURCE_DIR")) + "/tests/audio/tone.zip");
+        static std::string zip = *LoadBytes(Text(TV_SOURCE_ROOT "/tests/audio/tone.zip"));
         RegisterArchive("DATEN.ZIP", zip.data(), zip.size());
         Sound s = LoadSound(kTone);
         Channel c = CueSound(s);

@@ -160,9 +160,16 @@ TEST(Images, PianoKeysLieWhereThePianoHitsThem) {
     // on F keyboards; both start 17 units into the first white key.
     EXPECT_LT(at(21 * 0 + 17 + 7, 100), 90) << octaves;
     EXPECT_GT(at(21 * 0 + 13, 100), 200) << octaves;
-    // No black key between E and F (C keyboards: white keys 2 and 3).
-    if (octaves % 2 == 0) EXPECT_GT(at(21 * 3 + 4 + 1, 100), 200) << octaves;
-    else EXPECT_GT(at(21 * 7 + 4 + 1, 100), 200) << octaves;  // H to C on F keyboards
+    // A black key between every two white keys but E-F and H-C: groups of
+    // two and three, from C on even keyboards and from F on odd ones.
+    const char* const fromC = "BBWBBBW";
+    const char* const fromF = "BBBWBBW";
+    for (int n = 0; n + 1 < whites; ++n) {
+      const bool black = (octaves % 2 == 0 ? fromC : fromF)[n % 7] == 'B';
+      const int boundary = at(21 * (n + 1) + 4 + 1, 100);
+      if (black) EXPECT_LT(boundary, 90) << octaves << " octaves, after white key " << n;
+      else EXPECT_GT(boundary, 200) << octaves << " octaves, after white key " << n;
+    }
     // The zoom button is lighter than the panel around it.
     EXPECT_GT(at(-50, 165), at(-50, 140) + 60) << octaves;
   }
@@ -230,4 +237,43 @@ TEST(Images, ShadowLivesInItsAlpha) {
   EXPECT_LT(cover(1, 202), cover(80, 202));  // fading in at the left
   EXPECT_GT(cover(617, 202), 40);   // corner
   EXPECT_EQ(cover(300, 100), 0);    // unused
+}
+
+TEST(Images, PageMotifsDrawNoLedgerLineUnderTheirLowestNote) {
+  // Both motifs start with D, in the space under the staff: nothing below
+  // the bottom line may be wider than that note's head.
+  struct Motif {
+    const char* name;
+    int left, right, bottomLine, below;  // columns, the bottom staff line's row, the last row to look at
+    int headWidth;
+  } motifs[] = {{"logo.png", 0, 160, 56, 71, 13}, {"InfoFoto.png", 8, 142, 58, 76, 12}};
+  for (const Motif& m : motifs) {
+    Sheet sheet(m.name);
+    ASSERT_TRUE(sheet.Loaded()) << m.name;
+    sheet.Render(0, 255);
+    int widest = 0, inked = 0;
+    for (int y = m.bottomLine + 2; y <= m.below; ++y) {
+      int run = 0;
+      for (int x = m.left; x < m.right; ++x) {
+        run = sheet.At(x, y).Brightness() < 200 ? run + 1 : 0;
+        widest = std::max(widest, run);
+        if (run) ++inked;
+      }
+    }
+    EXPECT_GT(inked, 20) << m.name << ": the note under the staff is drawn";
+    EXPECT_LE(widest, m.headWidth) << m.name << ": a line under the staff";
+  }
+}
+
+TEST(Images, BookPictureEndsAboveTheCaptionBelowIt) {
+  // The description page shows the book at y 80 and the caption at y 192.
+  Sheet book("Buch.png");
+  ASSERT_TRUE(book.Loaded());
+  book.Render(0, 255);
+  int lastRow = -1;
+  for (int y = 0; y < book.Height(); ++y)
+    for (int x = 0; x < book.Width(); ++x)
+      if (std::abs(book.At(x, y).Brightness() - 255) > 8) lastRow = y;
+  ASSERT_GT(lastRow, 60);
+  EXPECT_LE(80 + lastRow, 192 - 6);
 }

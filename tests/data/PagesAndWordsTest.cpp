@@ -80,6 +80,26 @@ TEST(DescriptionTemplates, PutOneFieldOnALineAfterABlank) {
   SetLocalizationLanguage(nullptr);
 }
 
+TEST(Pages, SayTheirTitleAndLanguage) {
+  // The description pages take both from the language shown.
+  const std::pair<const char*, const char*> pages[] = {{"Leer.html", "<html lang=\"en\">"},
+                                                       {"LektionHtml.vorl", "<html lang=\"{{Language code}}\">"},
+                                                       {"BuchHtml.vorl", "<html lang=\"{{Language code}}\">"}};
+  for (const auto& [file, html] : pages) {
+    const Text all = LoadText(Entry(file));
+    EXPECT_TRUE(all.Contains(html)) << file;
+    const int title = all.Instr("<title>");
+    EXPECT_TRUE(title > 0 && title < all.Instr("</head>") && all.Instr("</title>") > title + 7) << file;
+  }
+  const std::pair<const char*, const char*> codes[] = {{"english.ini", "en"}, {"deutsch.ini", "de"}, {"czech.ini", "cs"}};
+  SetLocalizationMode(LOCALIZATION_ON);
+  for (const auto& [file, code] : codes) {
+    SetLocalizationLanguage(LoadLanguage(Entry(file)));
+    EXPECT_EQ(LocalizeString("{{Language code}}"), Text(code)) << file;
+  }
+  SetLocalizationLanguage(nullptr);
+}
+
 TEST(Pages, LinkOnlyToInstalledFiles) {
   const auto installed = InstalledNames();
   const std::regex link(R"((?:src|href)=\"([^\"]+)\")");
@@ -108,7 +128,8 @@ TEST(WordList, HoldsGermanWordsMostlySpelledInNoteNames) {
   int words = 0, spelled = 0;
   std::set<Text> seen;
   for (const Text& line : lines) {
-    if (line.StartsWith("'") || line.Empty()) continue;
+    EXPECT_FALSE(line.StartsWith("'")) << "the shipped list holds words only: " << line;
+    if (line.Empty()) continue;
     EXPECT_TRUE(std::regex_match(line.Utf8(), std::regex("[A-Za-z]+"))) << "\"" << line << "\"";
     EXPECT_TRUE(seen.insert(line.Upper()).second) << line << " twice";
     ++words;
@@ -117,7 +138,7 @@ TEST(WordList, HoldsGermanWordsMostlySpelledInNoteNames) {
     const int uncovered = cover.Len() - int(cover.Split("*").size()) + 1;
     if (2 * uncovered < line.Len()) ++spelled;
   }
-  EXPECT_GE(words, 380);
+  EXPECT_EQ(words, 420);
   EXPECT_GE(spelled, words * 3 / 4);
   EXPECT_TRUE(seen.count("ACHT") && seen.count("AASGEIER"));
 }

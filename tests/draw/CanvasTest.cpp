@@ -2,6 +2,7 @@
 // their own state in one frame, and the drawing state (and the buffer being
 // drawn) survives a nested event loop in the middle of a frame.
 #include <filesystem>
+#include <unistd.h>
 
 #include "DrawProbe.h"
 #include "platform/gui/Gui.h"
@@ -26,7 +27,7 @@ class CanvasTest : public testing::Test {
   // The pixel (x, y) of what the canvas shows. Selects another target:
   // callers select theirs again.
   Rgb Shown(const Gadget& gadget, int x, int y) {
-    auto path = std::filesystem::temp_directory_path() / "tv-draw-canvas.png";
+    auto path = std::filesystem::temp_directory_path() / ("tv-draw-canvas-" + std::to_string(getpid()) + ".png");
     EXPECT_TRUE(SaveGadgetImage(gadget, Text(path.string())));
     Image shot = LoadImage(Text(path.string()));
     std::filesystem::remove(path);

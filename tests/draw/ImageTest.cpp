@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "DrawProbe.h"
 #include "platform/stream/Stream.h"
@@ -118,7 +119,7 @@ std::string ReadAll(const Text& path) {
 // null; none may crash or hang the decoder.
 TEST(LoadImage, DamagedFilesNeverCrash) {
   const std::string good = ReadAll(Fixture("cells.png"));
-  auto path = std::filesystem::temp_directory_path() / "tv-draw-damaged.png";
+  auto path = std::filesystem::temp_directory_path() / ("tv-draw-damaged-" + std::to_string(getpid()) + ".png");
   auto tryBytes = [&](const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
     Image image = LoadImage(Text(path.string()));

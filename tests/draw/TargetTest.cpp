@@ -2,6 +2,7 @@
 // and without a target drawing does nothing while measuring still works.
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 #include "DrawProbe.h"
 
@@ -50,14 +51,16 @@ TEST(Target, WithoutATargetDrawingDoesNothing) {
   EXPECT_EQ(GraphicsWidth(), 0);
   EXPECT_EQ(GraphicsHeight(), 0);
   EXPECT_EQ(ReadPixel(0, 0), 0u);
-  EXPECT_FALSE(SaveGraphicsPng("/tmp/never-written.png"));
+  const std::string path = "/tmp/tv-never-written-" + std::to_string(getpid()) + ".png";
+  EXPECT_FALSE(SaveGraphicsPng(Text(path)));
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(Target, SavedPngReadsBackWithTheSamePixels) {
   FreshTarget(16, 8);
   SetColor(10, 200, 30);
   DrawRect(4, 2, 3, 3);
-  auto path = std::filesystem::temp_directory_path() / "tv-draw-saved.png";
+  auto path = std::filesystem::temp_directory_path() / ("tv-draw-saved-" + std::to_string(getpid()) + ".png");
   ASSERT_TRUE(SaveGraphicsPng(Text(path.string())));
   Image back = LoadImage(Text(path.string()));
   std::filesystem::remove(path);

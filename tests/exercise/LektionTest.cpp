@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "exercise/Uebung.h"
+
 using LektionTest = ExerciseTest;
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(LektionTest, MissingLessonIsEmpty) {
   LadeLektion(7, 0);
   const Lektion& l = *Lektion::AktLektion;
   EXPECT_EQ(l.Anzahl, 0);
-  EXPECT_EQ(l.System, 0);
+  EXPECT_EQ(l.System, 1) << "no clef system named: the treble staff";
   EXPECT_EQ(l.Name, Text(""));
   EXPECT_EQ(l.MinimumMidi, 999);
   EXPECT_EQ(l.MaximumMidi, 0);
@@ -83,21 +85,28 @@ TEST_F(LektionTest, TranspositionOutsideTheKeysIsNone) {
 
 TEST_F(LektionTest, NoteListTransposedAndFolded) {
   struct Case {
+    const char* notes;
     int transpose;
     std::vector<int> codes, midi;
   };
   const Case cases[] = {
-      {7, {34, 37, 40}, {67, 69, 71}},
-      {9, {16, 19, 23}, {57, 59, 61}},
-      {2, {25, 28, 32}, {62, 64, 66}},
-      {0, {22, 25, 28}, {60, 62, 64}},
+      {"22|25|28", 7, {34, 37, 40}, {67, 69, 71}},
+      {"22|25|28", 9, {16, 19, 23}, {57, 59, 61}},
+      {"22|25|28", 2, {25, 28, 32}, {62, 64, 66}},
+      {"22|25|28", 0, {22, 25, 28}, {60, 62, 64}},
+      // The bounds of the fold: a transposed note that lands on the slot of
+      // the lowest note goes to the octave above it (B up to C5, not C4),
+      // one that lands on the slot of the highest stays below it (C down to
+      // B3, not B4).
+      {"22|40", 1, {24, 43}, {61, 72}},
+      {"22|40", 11, {19, 38}, {59, 70}},
   };
   for (const Case& c : cases) {
     Lektion l;
     l.Transpose = c.transpose;
-    l.NotenFeldAusString("22|25|28", 0);
-    EXPECT_EQ(Codes(l), c.codes) << "key " << c.transpose;
-    EXPECT_EQ(std::vector<int>(l.Midi.begin(), l.Midi.begin() + l.Anzahl), c.midi) << "key " << c.transpose;
+    l.NotenFeldAusString(c.notes, 0);
+    EXPECT_EQ(Codes(l), c.codes) << c.notes << " in key " << c.transpose;
+    EXPECT_EQ(std::vector<int>(l.Midi.begin(), l.Midi.begin() + l.Anzahl), c.midi) << c.notes << " in key " << c.transpose;
   }
 }
 
@@ -158,7 +167,7 @@ TEST_F(LektionTest, ImposedSystemWinsOverTheFile) {
   EXPECT_EQ(Lektion::AktLektion->System, 2);
   EXPECT_EQ(Codes(*Lektion::AktLektion), (std::vector<int>{122, 125}));
   LadeLektion(2, 0);
-  EXPECT_EQ(Lektion::AktLektion->System, 0);
+  EXPECT_EQ(Lektion::AktLektion->System, 1) << "\"?\" with none imposed: the treble staff";
 }
 
 TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {
@@ -168,10 +177,11 @@ TEST_F(LektionTest, CodesOutsideTheClefsAreDroppedAtLoad) {
 }
 
 TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
-  // 137 codes (the longest shipped list) opened on both staves: 274 codes.
+  // 137 codes (the longest shipped list) opened on both staves: 274 codes,
+  // all of them in the part of the staves the grand staff shows.
   std::string notes;
   std::vector<int> codes;
-  for (int c = 1; codes.size() < 137; c = c % 90 + 1) {
+  for (int c = 22; codes.size() < 137; c = c < 70 ? c + 1 : 22) {
     codes.push_back(c);
     notes += std::to_string(c) + "|";
   }
@@ -179,8 +189,8 @@ TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
   LadeLektion(1, 3);
   const Lektion& l = *Lektion::AktLektion;
   ASSERT_EQ(l.Anzahl, 274);
-  EXPECT_EQ(l.Chroma[0], 1);
-  EXPECT_EQ(l.Chroma[137], 101);
+  EXPECT_EQ(l.Chroma[0], 22);
+  EXPECT_EQ(l.Chroma[137], 122);
   EXPECT_EQ(l.Chroma[273], codes.back() + 100);
   EXPECT_EQ(l.Chroma[274], 0);
   EXPECT_EQ(Lektion::ZufallAnzahl(), 3 * 274);
@@ -268,4 +278,45 @@ TEST_F(LektionTest, LettersOfTheLessonForGuessWords) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(MakeLesson(c.notes)->AlleBuchstaben(), Text(c.letters)) << c.notes;
+}
+
+// A hand-edited lesson's numbers are held to what a run can use; every
+// value the shipped lessons and the lesson assistant write stays.
+TEST_F(LektionTest, NumbersAreHeldToUsableRanges) {
+  struct Case { const char* key; const char* stored; int Lektion::*field; int want; } cases[] = {
+      {"Intervall", "4", &Lektion::MaxIntervall, 4},        {"Intervall", "7", &Lektion::MaxIntervall, 7},
+      {"Intervall", "11", &Lektion::MaxIntervall, 11},      {"Intervall", "14", &Lektion::MaxIntervall, 14},
+      {"Intervall", "22", &Lektion::MaxIntervall, 22},      {"Intervall", "999", &Lektion::MaxIntervall, 999},
+      {"Intervall", "2147483647", &Lektion::MaxIntervall, 999},
+      {"Intervall", "-3", &Lektion::MaxIntervall, 0},
+      {"SpielZeit", "60", &Lektion::SpielZeit, 60},         {"SpielZeit", "90", &Lektion::SpielZeit, 90},
+      {"SpielZeit", "3000000", &Lektion::SpielZeit, 999},   {"SpielZeit", "-60", &Lektion::SpielZeit, 0},
+      {"MaxRichtig", "40", &Lektion::MaxRichtig, 40},       {"MaxRichtig", "100000", &Lektion::MaxRichtig, 99},
+      {"MaxFalsch", "8", &Lektion::MaxFalsch, 8},           {"MaxFalsch", "-1", &Lektion::MaxFalsch, 0},
+      {"Level", "1,2,3,4,5", &Lektion::Level, 1},           {"Level", "5", &Lektion::Level, 5},
+      {"Level", "9", &Lektion::Level, 5},
+  };
+  for (const auto& c : cases) {
+    IniClass::UpdateIniFile(BenutzerPfad + "Lektionen.ini");
+    WriteLessons(std::string("[Lesen 1]\nNoten=22|25|28\n") + c.key + "=" + c.stored + "\n");
+    LadeLektion(1, 0);
+    EXPECT_EQ((*Lektion::AktLektion).*(c.field), c.want) << c.key << "=" << c.stored;
+  }
+}
+
+// The largest "any jump" value a file can hold still lets a practice run
+// jump an octave, however long it has run; and an examination of the
+// longest time ends at its end, not at once.
+TEST_F(LektionTest, HugeLessonNumbersKeepTheRunWorking) {
+  WriteLessons("[Lesen 1]\nNoten=22|25|28|43\nIntervall=2147483647\nSpielZeit=3000000\nMaxRichtig=5\nMaxFalsch=5\n");
+  LadeLektion(1, 0);
+  Arbeitsschritt = 2;
+  Lektion::History = {0, 0, 22};
+  Zeitbasis = 0;
+  now_ = 600000;
+  EXPECT_EQ(Lektion::ZufallErlaubt(43, 0), 1) << "an octave above the last note";
+  Methode = 1;
+  Arbeitsschritt = 3;
+  StarteUebung();
+  EXPECT_GT(Elapsed(Zeitbasis, now_), 998000) << "the examination ends after the lesson's time";
 }

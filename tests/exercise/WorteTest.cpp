@@ -164,18 +164,23 @@ TEST_F(WorteTest, TypingTheWord) {
     const char* name;
     std::vector<int> keys;
     const char* want;
+    bool answered;  // the clock's idle pause starts again
   };
   const Case cases[] = {
-      {"letters", {65, 67, 72, 84}, "ACHT"},
-      {"backspace", {65, 67, 8, 72}, "AH"},
-      {"backspace on empty", {8, 8, 65}, "A"},
-      {"shift, ctrl, arrows, space add nothing", {16, 65, 17, 0x25, 0x26, 0x28, 32, 67, 97, 186, 0}, "AC"},
-      {"enter on a wrong word keeps it", {65, 66, 13}, "AB"},
-      {"enter before any word", {13, 65}, "A"},
+      {"letters", {65, 67, 72, 84}, "ACHT", true},
+      {"backspace", {65, 67, 8, 72}, "AH", true},
+      {"backspace on empty", {8, 8, 65}, "A", true},
+      {"shift, ctrl, arrows, space add nothing", {16, 65, 17, 0x25, 0x26, 0x28, 32, 67, 97, 186, 0}, "AC", true},
+      {"keys that type nothing", {16, 17, 0x26, 32, 0}, "", false},
+      {"enter on a wrong word keeps it", {65, 66, 13}, "AB", true},
+      {"enter before any word", {13, 65}, "A", true},
   };
   for (const Case& c : cases) {
     EingabeWort = Text();
+    now_ += 5000;
+    LetzteEingabe = 0;
     for (int key : c.keys) WortEingabe(key);
     EXPECT_EQ(EingabeWort, Text(c.want)) << c.name;
+    EXPECT_EQ(LetzteEingabe, c.answered ? now_ : 0) << c.name;
   }
 }

@@ -1,6 +1,5 @@
 // The canvas's two buffers: what a grab shows where no frame reached, and
 // a presented frame that stays shown while the next one is drawn.
-#include <QDir>
 #include <QPainter>
 
 #include "GuiTestUtil.h"
@@ -13,7 +12,7 @@ using CanvasFrameTest = GuiTest;
 std::string Name(QRgb pixel) { return QColor(pixel).name().toStdString(); }
 
 QImage Grabbed(const Gadget& gadget) {
-  QString path = QDir::temp().filePath("tv-gui-canvas-frame.png");
+  QString path = TempPath("canvas-frame.png");
   EXPECT_TRUE(SaveGadgetImage(gadget, FromQ(path)));
   QImage shot(path);
   QFile::remove(path);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "platform/gui/GadgetData.h"
@@ -35,6 +36,13 @@ inline std::vector<Event> Input(const std::vector<Event>& events) {
         e.id != EVENT_MOUSELEAVE && e.id != EVENT_MOUSEMOVE)
       out.push_back(e);
   return out;
+}
+
+// A file name in a folder of this test run's own, removed when it ends, so
+// that two runs on one machine never share a file.
+inline QString TempPath(const QString& name) {
+  static QTemporaryDir dir;
+  return dir.filePath(name);
 }
 
 class GuiTest : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,7 +27,7 @@ class LocalizeGadgetTest : public GuiTest {
     GuiTest::TearDown();
   }
   Language Load(const char* name, const char* body) {
-    QString path = QDir::temp().filePath(QString("tv-gui-%1.ini").arg(name));
+    QString path = TempPath(QString("%1.ini").arg(name));
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write("[LanguageDefinition]\n");

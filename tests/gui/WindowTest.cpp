@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -158,7 +157,7 @@ TEST_F(WindowTest, ToolBarFromIconStrip) {
   QPainter p(&strip);
   for (int i = 0; i < 4; ++i) p.fillRect(i * 48 + 8, 8, 32, 32, Qt::darkGreen);
   p.end();
-  QString path = QDir::temp().filePath("tv-gui-toolbar.png");
+  QString path = TempPath("toolbar.png");
   ASSERT_TRUE(strip.save(path));
 
   Gadget w = Window(600, 400, WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS);
@@ -207,7 +206,7 @@ TEST_F(WindowTest, GrabbedWindowShowsItsGadgetsAndCanvas) {
   UpdateProgBar(bar, 1.0);
   Drain();
 
-  QString path = QDir::temp().filePath("tv-gui-grab.png");
+  QString path = TempPath("grab.png");
   ASSERT_TRUE(SaveGadgetImage(w, FromQ(path)));
   QImage shot(path);
   ASSERT_EQ(shot.size(), QSize(200, 150));

@@ -18,6 +18,7 @@ namespace harness {
 
 int Jetzt = 100000;
 void (*VorDemStart)() = nullptr;
+void (*NachDemStart)() = nullptr;
 
 namespace {
 
@@ -32,6 +33,7 @@ class ProgramEnvironment : public ::testing::Environment {
     if (VorDemStart) VorDemStart();
     Programmstart();
     Pump();
+    if (NachDemStart) NachDemStart();
   }
 };
 

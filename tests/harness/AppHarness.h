@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "TempHome.h"
 #include "platform/gui/Gui.h"
@@ -18,6 +20,9 @@ extern int Jetzt;
 // Runs in the temporary HOME just before start-up (set it during static
 // initialisation), to lay out files an earlier start would have left.
 extern void (*VorDemStart)();
+// Runs once right after start-up, before the first test (set it during
+// static initialisation), to record the state the start leaves.
+extern void (*NachDemStart)();
 
 // The temporary HOME of the run and the program's per-user folder in it.
 const TempHome& Home();
@@ -41,6 +46,15 @@ void Action(const Gadget& gadget);
 void Bereit();
 // Whether a window takes input, or a menu item can be chosen.
 bool Enabled(const Gadget& gadget);
+// Presses or releases a key on the main canvas as the window system
+// delivers it (letters A-Z and the arrow keys, by their key codes), then
+// handles what it queued.
+void RealKey(int code, bool down);
+// The main canvas's pixels (0xAARRGGBB, row by row) as last shown.
+std::vector<uint32_t> CanvasShown();
+// The labels, radio buttons and check boxes of a window whose text is
+// wider than the gadget, each as "text (needed > width)".
+std::vector<std::string> TextsThatDoNotFit(const Gadget& window);
 // Stops any run, as the menu's stop command does.
 void Stopp();
 // A test that starts from a learner's usual state with no run going, and

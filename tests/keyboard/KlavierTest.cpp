@@ -82,7 +82,10 @@ TEST_F(KlavierTest, KeyboardChoiceCoversTheLessonAndHoldsMiddleC) {
     EXPECT_EQ(KlavierTyp::MiddleC, c.middleC);
     EXPECT_EQ(KlavierTyp::KeyboardTyp, c.keyboardTyp);
     EXPECT_EQ(KlavierTyp::Letzt, KlavierTyp::Liste.back());
-    EXPECT_EQ(KlavierTyp::TastaturX, 200);
+    // At 200, 500 where the keyboard fits the window; a keyboard that
+    // would reach past the right edge ends at it.
+    const int right = 200 - 106 + KlavierTyp::TastaturB;
+    EXPECT_EQ(KlavierTyp::TastaturX, right <= MainWindowWidth ? 200 : 200 - (right - MainWindowWidth));
     EXPECT_EQ(KlavierTyp::TastaturY, 500);
     if (c.lowest <= c.highest) {
       EXPECT_LE(c.firstMidi, c.lowest);

@@ -96,6 +96,7 @@ TEST_F(UebungTest, PracticeCountsWholeSecondsAndPausesWhenIdle) {
     // The next answer lets it run on from there.
     int at = now_;
     EXPECT_EQ(FrameAnswered(at), 13) << step;
+    EXPECT_EQ(at - Zeitbasis, 13250) << "to the millisecond, frames " << step << " ms apart";
     EXPECT_EQ(FrameAnswered(at + 2100), 15) << step;
   }
 }

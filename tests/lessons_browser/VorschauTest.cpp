@@ -76,7 +76,7 @@ TEST(Preview, ThePageHasOneCrLfLinePerTemplateLine) {
            "last line without end");
   ASSERT_TRUE(ErstelleLektionHtml("LektionHtml.vorl", "Seite ", "4"));
   EXPECT_EQ(Slurp(UserDir() + "Lektion.html"),
-            "\xEF\xBB\xBF<h1>Lesson:</h1>\r\n"
+            "\xEF\xBB\xBF<h1>Exercise:</h1>\r\n"
             " \xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9\r\n"
             "\r\n"
             "<p> Zwei &lt; drei</p>\r\n"

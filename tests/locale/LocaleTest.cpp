@@ -115,4 +115,45 @@ TEST_F(LocaleTest, ReadsUtf8AndLatin1Files) {
   EXPECT_EQ(LocalizeString("{{Greet}}").Utf8(), "Gr\xC3\xBC\xC3\x9F" "e");
 }
 
+// Hand-edited language files: chains far deeper than any real text and
+// texts that double at each level. Each such token stays as its own name;
+// texts within the bounds resolve in full.
+TEST_F(LocaleTest, DeepAndDoublingTokensStayAsTheyAre) {
+  std::string file = "[Texts]\n";
+  for (int i = 0; i < 100000; ++i) file += "c" + std::to_string(i) + "={{c" + std::to_string(i + 1) + "}}\n";
+  for (int i = 1; i <= 26; ++i) file += "t" + std::to_string(i) + "={{t" + std::to_string(i + 1) + "}}{{t" + std::to_string(i + 1) + "}}\n";
+  file += "t27=ab\n";
+  for (int i = 1; i <= 4; ++i) file += "s" + std::to_string(i) + "=<{{s" + std::to_string(i + 1) + "}}>\n";
+  file += "s5=end\n";
+  file += "Prompt=Name: {{t1}}\n";
+  // Each level names the next one ten times, and the last is empty.
+  for (int i = 1; i <= 10; ++i) {
+    file += "f" + std::to_string(i) + "=";
+    for (int k = 0; k < 10; ++k) file += "{{f" + std::to_string(i + 1) + "}}";
+    file += "\n";
+  }
+  file += "f11=\n";
+  Language user = LoadLanguage(Write("english.ini", file));
+  ASSERT_TRUE(user);
+  SetLocalizationLanguage(user);
+
+  Text deep = LocalizeString("x {{c0}} y");
+  EXPECT_TRUE(deep.StartsWith("x {{c")) << deep;
+  EXPECT_TRUE(deep.EndsWith("}} y")) << deep;
+  EXPECT_LT(deep.Len(), 20);
+
+  std::string fits;
+  for (int i = 0; i < 1024; ++i) fits += "ab";
+  struct Case { const char* in; std::string out; } cases[] = {
+      {"{{t1}}", "{{t1}}"},                          // 2^26 copies: too long
+      {"a {{Prompt}} b", "a {{Prompt}} b"},          // the outermost token stays
+      {"{{t17}}", fits},                             // 2^10 copies of "ab" fit
+      {"{{s1}}", "<<<<end>>>>"},                     // a short chain resolves whole
+      {"{{t27}} {{t1}} {{s5}}", "ab {{t1}} end"},     // the rest of the text goes on
+      {"<{{f1}}>", "<{{f1}}>"},                      // 10^10 empty expansions
+      {"<{{f7}}>", "<>"},                            // 10^4 fit
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocalizeString(c.in).Utf8(), c.out) << c.in;
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ class SampleSoundTest : public MidiTest {
     SoundTyp::Clock = [] { return MilliSecs(); };
     // piano.zip holds "Piano/Acoustic Grand Piano57.ogg" (220 Hz) and
     // "...69.ogg" (440 Hz): 1.2 s sines at half of full scale.
-    static std::string zip = *LoadBytes(Text(std::getenv("TV_SOURCE_DIR")) + "/tests/midi/piano.zip");
+    static std::string zip = *LoadBytes(Text(TV_SOURCE_ROOT "/tests/midi/piano.zip"));
     RegisterArchive("PIANO.ZIP", zip.data(), zip.size());
     RegisterEmbeddedArchive();
   }

@@ -129,6 +129,20 @@ TEST_F(GradingTest, ChordsInEitherOrderButNotNotesInARow) {
   EXPECT_EQ(At(0).Aktiv, 0);
   EXPECT_EQ(At(1).Aktiv, 0);
   EXPECT_EQ(ZaehlerRichtig, 2);
+
+  // A chord is two notes less than ten units apart: the second one's pitch
+  // answers it at nine units, and is a wrong answer at ten.
+  const std::pair<float, bool> distances[] = {{109, true}, {110, false}};
+  for (const auto& [secondX, chord] : distances) {
+    MakeLesson("22|28|34", 1);
+    Staff({{22, 100, 0}, {28, secondX, 0}});
+    ZaehlerRichtig = ZaehlerFalsch = 0;
+    LetzterFehler = 0;
+    SpielFenster::EmpfangeNote(64, 2);
+    EXPECT_EQ(At(1).Aktiv, chord ? 0 : 1) << secondX;
+    EXPECT_EQ(ZaehlerRichtig, chord ? 1 : 0) << secondX;
+    EXPECT_EQ(ZaehlerFalsch, chord ? 0 : 1) << secondX;
+  }
 }
 
 TEST_F(GradingTest, WrongNotesMarkTheNearerChordNote) {

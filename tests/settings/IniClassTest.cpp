@@ -1,9 +1,13 @@
 #include "settings/IniClass.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "TempHome.h"
 #include "platform/stream/Stream.h"
@@ -91,6 +95,38 @@ TEST_F(IniTest, TextsTheFormatCannotHoldAreWrittenHarmlessly) {
   EXPECT_EQ(IniClass::Lesen(f, "Lesen 1", "Level"), Text("2"));
 }
 
+// Section and key names the format cannot hold are written mapped; asked
+// for under the same names they read back, from memory and from the file.
+TEST_F(IniTest, NamesWrittenMappedReadBackUnderTheirOwnNames) {
+  struct Case { const char* section; const char* key; const char* value; } cases[] = {
+      {"Ann [2]", "MausZeit", "120"}, {"Ann", "a=b", "1"}, {"[x]=y", "[k]", "2"}, {"two\nlines", "key\r", "3"},
+  };
+  Text f = File("n.ini", "");
+  for (const auto& c : cases) IniClass::Schreiben(f, c.section, c.key, c.value);
+  for (bool fromDisk : {false, true}) {
+    if (fromDisk) IniClass::Liste.clear();
+    for (const auto& c : cases)
+      EXPECT_EQ(IniClass::Lesen(f, c.section, c.key), Text(c.value)) << c.section << " " << c.key << fromDisk;
+  }
+  EXPECT_EQ(IniClass::Lesen(f, "Ann (2)", "MausZeit"), Text("120")) << "the mapped name is the stored one";
+}
+
+// The save groups the sections in one pass over the lines: many sections,
+// repeated and interleaved, keep the order of their first appearance.
+TEST_F(IniTest, ManySectionsKeepTheirOrderAndLines) {
+  std::string before, after;
+  for (int i = 0; i < 3000; ++i) before += "[P" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 3000; i += 2) before += "[P" + std::to_string(i) + "]\nextra=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 3000; ++i) {
+    after += "[P" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+    if (i % 2 == 0) after += "extra=" + std::to_string(i) + "\n";
+  }
+  after += "[New]\nx=1\n";
+  Text f = File("many.ini", before);
+  IniClass::Schreiben(f, "New", "x", "1");
+  EXPECT_EQ(Slurp(home.File("many.ini")), after);
+}
+
 TEST_F(IniTest, CacheIgnoresTheDiskUntilUpdated) {
   Text f = File("c.ini", "[S]\nk=1\n");
   EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("1"));
@@ -121,14 +157,30 @@ TEST_F(IniTest, ValueParsesLeniently) {
   EXPECT_EQ(IniClass::Value(f, "S", "missing"), 0);
 }
 
-TEST_F(IniTest, AFailedWriteKeepsTheValueInMemoryAndIsReported) {
-  Text f(home.File("missing/dir/x.ini"));
-  Text reported;
-  IniClass::Schreibfehler = [&](const Text& file) { reported = file; };
-  IniClass::Schreiben(f, "S", "k", "v");
-  IniClass::Schreibfehler = nullptr;
-  EXPECT_EQ(reported, f);
-  EXPECT_EQ(IniClass::Lesen(f, "S", "k"), Text("v"));
+// Writes that cannot be saved, also when the tests run as root: the value
+// stays in memory, the store's hook hears of it, and what is on disk stays
+// as it was.
+TEST_F(IniTest, AFailedWriteKeepsTheValueInMemoryAndCallsTheHook) {
+  struct Case { const char* name; const char* file; std::function<void(const std::string&)> arrange; } cases[] = {
+      {"missing folder", "missing/dir/x.ini", [](const std::string&) {}},
+      {"read-only file", "ro.ini", [](const std::string& p) { Spit(p, "[S]\na=1\n"), chmod(p.c_str(), 0444); }},
+      {"folder in place of the file", "folder.ini", [](const std::string& p) { CreateDir(Text(p)); }},
+      {"pipe in place of the file", "pipe.ini", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
+  };
+  for (const auto& c : cases) {
+    IniClass::Liste.clear();
+    std::string path = home.File(c.file);
+    c.arrange(path);
+    std::string before = std::filesystem::is_regular_file(path) ? Slurp(path) : "";
+    std::vector<Text> reported;
+    IniClass::Schreibfehler = [&](const Text& file) { reported.push_back(file); };
+    IniClass::Schreiben(Text(path), "S", "k", "v");
+    IniClass::Schreibfehler = nullptr;
+    EXPECT_EQ(reported, std::vector<Text>{Text(path)}) << c.name;
+    EXPECT_EQ(IniClass::Lesen(Text(path), "S", "k"), Text("v")) << c.name;
+    if (!before.empty()) EXPECT_EQ(Slurp(path), before) << c.name;
+  }
+  EXPECT_EQ(FileType(Text(home.File("folder.ini"))), FileKind::Dir);
 }
 
 TEST_F(IniTest, AnUnreadableFileIsNeverOverwritten) {
@@ -138,19 +190,6 @@ TEST_F(IniTest, AnUnreadableFileIsNeverOverwritten) {
   IniClass::Schreiben(f, "S", "c", "3");
   chmod(home.File("locked.ini").c_str(), 0600);
   EXPECT_EQ(Slurp(home.File("locked.ini")), "[S]\na=1\nb=2\n");
-}
-
-TEST_F(IniTest, ADirectoryInPlaceOfTheFileIsNeverReplaced) {
-  // Unreadable as a file though it exists: the same guard as a locked file,
-  // and one that holds when the tests run as root.
-  Text f(home.File("folder.ini"));
-  ASSERT_TRUE(CreateDir(f));
-  Text reported;
-  IniClass::Schreibfehler = [&](const Text& file) { reported = file; };
-  IniClass::Schreiben(f, "S", "k", "v");
-  IniClass::Schreibfehler = nullptr;
-  EXPECT_EQ(reported, f);
-  EXPECT_EQ(FileType(f), FileKind::Dir);
 }
 
 TEST(ApiClass, PerUserFolderAndFileProbe) {
@@ -167,4 +206,41 @@ TEST(ApiClass, PerUserFolderAndFileProbe) {
   RegisterEmbeddedArchive();
   EXPECT_EQ(ApiClass::FileExists("ZIP::Incbin::DATEN.ZIP//SETUP.lst"), 1);
   EXPECT_EQ(ApiClass::FileExists("ZIP::Incbin::DATEN.ZIP//nothing.ini"), 0);
+}
+
+// The per-user folder comes from XDG_DATA_HOME, else HOME, else the user
+// database; only absolute folders count. A user with none of these has no
+// per-user folder at all, and the settings are neither read nor written
+// (never at the root of the file system).
+TEST(ApiClass, PerUserFolderFollowsTheHomeFolder) {
+  TempHome home;
+  const passwd* me = getpwuid(getuid());
+  ASSERT_TRUE(me);
+  const std::string fromDatabase = std::string(me->pw_dir) + "/.local/share/Vellquist/test_settings/";
+  struct Case { const char* home; const char* data; std::string want; } cases[] = {
+      {"/h/ann", nullptr, "/h/ann/.local/share/Vellquist/test_settings/"},
+      {"/h/ann/", "/d/x/", "/d/x/Vellquist/test_settings/"},
+      {"/h/ann", "relative", "/h/ann/.local/share/Vellquist/test_settings/"},
+      {nullptr, nullptr, fromDatabase},
+      {"", "", fromDatabase},
+      {".", nullptr, fromDatabase},
+  };
+  for (const auto& c : cases) {
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    c.data ? setenv("XDG_DATA_HOME", c.data, 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ApiClass::AppPfad(), Text(c.want)) << (c.home ? c.home : "(no HOME)");
+  }
+  if (geteuid() != 0) return;  // only root can become a user the database lacks
+  EXPECT_EXIT(
+      {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        if (setgid(54321) != 0 || setuid(54321) != 0 || getpwuid(54321)) std::_Exit(2);
+        IniClass::Liste.clear();
+        bool ok = ApiClass::AppPfad().Empty() && IniClass::Lesen("", "Allgemein", "Sprache").Empty();
+        IniClass::Schreiben("", "Allgemein", "Sprache", "1");
+        ok = ok && FileType("/Vellquist") == FileKind::None && FileType("/.local/share/Vellquist") == FileKind::None;
+        std::_Exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

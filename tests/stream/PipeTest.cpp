@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Files, APipeUnderAFilesNameOpensNothingAndIsReplacedOnSave) {
+TEST(Files, APipeUnderAFilesNameOpensNothingAndIsNeverWrittenOver) {
   TempHome home;
   const std::string pipe = home.Path() + "/MyLesson.ini";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
@@ -20,9 +20,9 @@ TEST(Files, APipeUnderAFilesNameOpensNothingAndIsReplacedOnSave) {
   EXPECT_EQ(WriteFile(path), nullptr);
   EXPECT_FALSE(LoadBytes(path));
   EXPECT_FALSE(CopyFile(path, Text(home.Path() + "/copy.ini")));
-  EXPECT_TRUE(SaveText("[A]\n", path, TextFormat::Latin1)) << "a save puts a file in its place";
-  EXPECT_TRUE(std::filesystem::is_regular_file(pipe));
-  EXPECT_EQ(LoadText(path), Text("[A]\n"));
+  // What another program put there is left alone; the save reports failure.
+  EXPECT_FALSE(SaveText("[A]\n", path, TextFormat::Latin1));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

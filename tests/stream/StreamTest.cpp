@@ -1,12 +1,21 @@
 #include "platform/stream/Stream.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
+
+#include <zlib.h>
 
 #include "LoopbackServer.h"
+#include "platform/stream/Archive.h"
 #include "TempHome.h"
 
 using namespace std::string_literals;
@@ -22,7 +31,7 @@ void Spit(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Fixture(const char* name) { return std::string(std::getenv("TV_SOURCE_DIR")) + "/tests/fixtures/" + name; }
+std::string Fixture(const char* name) { return std::string(TV_SOURCE_ROOT "/tests/fixtures/") + name; }
 
 class ArchiveTest : public ::testing::Test {
  protected:
@@ -71,6 +80,84 @@ TEST_F(ArchiveTest, LinesOfAnArchiveEntry) {
   EXPECT_TRUE(Eof(s));
 }
 
+namespace {
+
+void Put16(std::string& out, unsigned v) { out += char(v & 0xFF), out += char(v >> 8 & 0xFF); }
+void Put32(std::string& out, uint32_t v) { Put16(out, v & 0xFFFF), Put16(out, v >> 16); }
+
+// A one-entry ZIP whose headers declare `declared` bytes for data that is
+// stored (method 0) or raw-deflated (method 8) as given.
+std::string OneEntryZip(const std::string& data, int method, uint32_t declared) {
+  std::string packed = data;
+  if (method == 8) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    packed.assign(deflateBound(&z, data.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = data.size();
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = packed.size();
+    deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+  }
+  const std::string name = "entry.txt";
+  uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(data.data()), data.size());
+  auto fields = [&](std::string& out) {
+    Put16(out, 0), Put16(out, method), Put32(out, 0), Put32(out, crc);
+    Put32(out, packed.size()), Put32(out, declared), Put16(out, name.size()), Put16(out, 0);
+  };
+  std::string zip;
+  Put32(zip, 0x04034b50), Put16(zip, 20), fields(zip);
+  zip += name + packed;
+  uint32_t central = zip.size();
+  Put32(zip, 0x02014b50), Put16(zip, 20), Put16(zip, 20), fields(zip);
+  Put16(zip, 0), Put16(zip, 0), Put16(zip, 0), Put32(zip, 0), Put32(zip, 0);
+  zip += name;
+  uint32_t centralSize = zip.size() - central;
+  Put32(zip, 0x06054b50), Put16(zip, 0), Put16(zip, 0), Put16(zip, 1), Put16(zip, 1);
+  Put32(zip, centralSize), Put32(zip, central), Put16(zip, 0);
+  return zip;
+}
+
+}  // namespace
+
+// An entry is read only when its bytes are what its header declares; a
+// header declaring far more than its data can give is refused before
+// anything of that size is allocated (checked under a memory limit).
+TEST(ArchiveSizesDeathTest, EntriesDeclaringOtherSizesThanTheirDataAreRefused) {
+  const std::string text(700, 'a'), zeros(100000, '\0');
+  struct Case { const char* name; std::string data; int method; uint32_t declared; bool reads; } cases[] = {
+      {"stored", text, 0, 700, true},
+      {"stored, 4 GiB declared", text, 0, 0xFFFFFFFFu, false},
+      {"stored, one byte more declared", text, 0, 701, false},
+      {"deflated", zeros, 8, 100000, true},
+      {"deflated, 4 GiB declared", zeros, 8, 0xFFFFFFFFu, false},
+      {"deflated, more declared than it gives", zeros, 8, 100010, false},
+      {"deflated, less declared than it gives", zeros, 8, 99990, false},
+  };
+  auto readAll = [&] {
+    rlimit memory{};
+    memory.rlim_cur = memory.rlim_max = rlim_t{1} << 30;
+    setrlimit(RLIMIT_AS, &memory);
+    bool right = true;
+    int i = 0;
+    for (const auto& c : cases) {
+      static std::vector<std::string> zips;  // registered memory outlives the read
+      zips.push_back(OneEntryZip(c.data, c.method, c.declared));
+      Text archive = "LYING" + Text::FromInt(i++) + ".ZIP";
+      RegisterArchive(archive, zips.back().data(), zips.back().size());
+      auto bytes = ReadArchiveEntry(archive, "entry.txt");
+      bool ok = c.reads ? bytes == c.data : !bytes;
+      if (!ok) std::fprintf(stderr, "wrong: %s\n", c.name);
+      right = right && ok;
+    }
+    return right;
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(readAll() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(EmbeddedArchive, HoldsTheInstallListUnderAnyCase) {
   RegisterEmbeddedArchive();
   StreamRef s = ReadFile(Text(kArchivePrefix) + "setup.LST");
@@ -107,17 +194,138 @@ TEST(TextFiles, SaveTextWritesLatin1OrUtf8WithMarkWhenNeeded) {
   EXPECT_EQ(Slurp(home.File("s.ini")), "\xC3\xA4");
 }
 
-TEST(TextFiles, FailedSaveReportsFalseAndKeepsTheOldFile) {
+// Latin-1 text whose bytes another reading would take for UTF-8 or for a
+// byte-order mark is written so that it reads back unchanged.
+TEST(TextFiles, Latin1TextAlwaysReadsBackAsItWasSaved) {
   TempHome home;
-  EXPECT_FALSE(SaveText("x", Text(home.File("no/such/dir/f.ini")), TextFormat::Latin1));
-  Spit(home.File("keep.ini"), "old");
-  chmod(home.Path().c_str(), 0500);
-  bool saved = SaveText("new", Text(home.File("keep.ini")), TextFormat::Latin1);
-  chmod(home.Path().c_str(), 0700);
-  if (geteuid() != 0) EXPECT_FALSE(saved);  // root writes anywhere
-  if (!saved) EXPECT_EQ(Slurp(home.File("keep.ini")), "old");
-  for (auto& e : std::filesystem::directory_iterator(home.Path()))
-    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "temporary file left behind";
+  const Text path(home.File("r.ini"));
+  const struct {
+    Text text;
+    bool latin1;
+  } cases[] = {
+      {Text::FromLatin1("k=\xC3\x9C\n"), false},  // "Ã" and a C1 control: the UTF-8 of "Ü"
+      {Text::FromLatin1("\xFF\xFEk=1\n"), false},  // "ÿþ": the UTF-16 mark
+      {Text::FromLatin1("\xEF\xBB\xBFk=1\n"), false},  // "ï»¿": the UTF-8 mark
+      {Text::FromLatin1("k=\xDC\n"), true},          // "Ü" alone is no UTF-8
+      {"k=plain\n", true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SaveText(c.text, path, TextFormat::Latin1));
+    EXPECT_EQ(LoadText(path), c.text) << c.text;
+    EXPECT_EQ(Slurp(home.File("r.ini")) == c.text.Latin1(), c.latin1) << c.text;
+  }
+}
+
+// Names in the folder that a save left behind (its temporary files).
+std::vector<std::string> Leftovers(const std::string& dir) {
+  std::vector<std::string> found;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find(".tmp") != std::string::npos) found.push_back(e.path().filename());
+  return found;
+}
+
+// Each way a save can fail, made to happen also when the tests run as
+// root: the old file stays whole and no temporary file is left.
+TEST(TextFiles, FailedSaveReportsFalseKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& dir)> arrange;
+    const char* target;  // below the folder
+    bool rootToo;
+  } cases[] = {
+      {"missing folder", [](const std::string&) {}, "no/such/dir/f.ini", true},
+      {"a folder in place of the file",
+       [](const std::string& dir) { std::filesystem::create_directories(dir + "/f.ini/inner"); }, "f.ini", true},
+      {"a file in place of the folder", [](const std::string& dir) { Spit(dir + "/plain", "x"); }, "plain/f.ini", true},
+      {"a read-only file", [](const std::string& dir) { chmod((dir + "/keep.ini").c_str(), 0444); }, "keep.ini", true},
+      {"a full disk",
+       [](const std::string&) {
+         // The file-size limit fails the write the way a full disk does.
+         signal(SIGXFSZ, SIG_IGN);
+         rlimit small{4, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &small);
+       },
+       "keep.ini", true},
+      {"a folder without write permission", [](const std::string& dir) { chmod(dir.c_str(), 0500); }, "keep.ini",
+       false},
+  };
+  for (const auto& c : cases) {
+    if (!c.rootToo && geteuid() == 0) continue;  // root writes in any folder
+    TempHome home;
+    Spit(home.File("keep.ini"), "old contents");
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    c.arrange(home.Path());
+    bool saved = SaveText("new contents, longer than the old", Text(home.File(c.target)), TextFormat::Latin1);
+    setrlimit(RLIMIT_FSIZE, &before);
+    chmod(home.Path().c_str(), 0700);
+    EXPECT_FALSE(saved) << c.name;
+    EXPECT_EQ(Slurp(home.File("keep.ini")), "old contents") << c.name;
+    EXPECT_TRUE(Leftovers(home.Path()).empty()) << c.name;
+  }
+}
+
+// A save goes through a link to the file it names, keeps the file's
+// permissions and owner, and clears temporary files that a killed run left.
+TEST(TextFiles, SaveWritesThroughLinksAndKeepsPermissions) {
+  TempHome home;
+  std::filesystem::create_directories(home.File("real"));
+  Spit(home.File("real/private.ini"), "old");
+  chmod(home.File("real/private.ini").c_str(), 0600);
+  symlink("real/private.ini", home.File("link.ini").c_str());
+  symlink("link.ini", home.File("chain.ini").c_str());
+  Spit(home.File("wide.ini"), "old");
+  chmod(home.File("wide.ini").c_str(), 0640);
+  symlink("real/later.ini", home.File("dangling.ini").c_str());
+
+  struct Case { const char* path; const char* written; int mode; } cases[] = {
+      {"link.ini", "real/private.ini", 0600},
+      {"chain.ini", "real/private.ini", 0600},
+      {"wide.ini", "wide.ini", 0640},
+      {"dangling.ini", "real/later.ini", -1},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SaveText(Text("via ") + c.path, Text(home.File(c.path)), TextFormat::Latin1)) << c.path;
+    EXPECT_EQ(Slurp(home.File(c.written)), std::string("via ") + c.path);
+    struct stat st;
+    ASSERT_EQ(lstat(home.File(c.written).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << c.path;
+    if (c.mode >= 0) EXPECT_EQ(st.st_mode & 07777, static_cast<unsigned>(c.mode)) << c.path;
+    if (std::string(c.path) != c.written) {
+      ASSERT_EQ(lstat(home.File(c.path).c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.path << " stays a link";
+    }
+  }
+
+  // A process id that no longer runs: the temporary file of a killed save.
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  std::string stale = "wide.ini.tmp" + std::to_string(gone);
+  Spit(home.File(stale), "half");
+  Spit(home.File("wide.ini.tmp1"), "a running process's save in progress");
+  ASSERT_TRUE(SaveText("again", Text(home.File("wide.ini")), TextFormat::Latin1));
+  EXPECT_FALSE(std::filesystem::exists(home.File(stale)));
+  EXPECT_TRUE(std::filesystem::exists(home.File("wide.ini.tmp1")));
+}
+
+// Anything but a regular file in place of a file reads as a file that
+// cannot be opened: a pipe never blocks, a folder is no file.
+TEST(Files, OnlyRegularFilesOpen) {
+  TempHome home;
+  ASSERT_EQ(mkfifo(home.File("pipe.ini").c_str(), 0600), 0);
+  std::filesystem::create_directories(home.File("dir.ini"));
+  Spit(home.File("file.ini"), "x");
+  struct Case { const char* name; bool opens; } cases[] = {
+      {"pipe.ini", false}, {"dir.ini", false}, {"file.ini", true}, {"none.ini", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadFile(Text(home.File(c.name))) != nullptr, c.opens) << c.name;
+    EXPECT_EQ(LoadBytes(Text(home.File(c.name))).has_value(), c.opens) << c.name;
+  }
+  EXPECT_EQ(WriteFile(Text(home.File("pipe.ini"))), nullptr);
+  EXPECT_FALSE(SaveText("x", Text(home.File("pipe.ini")), TextFormat::Latin1));
+  EXPECT_FALSE(CopyFile(Text(home.File("pipe.ini")), Text(home.File("copy.ini"))));
 }
 
 TEST(TextFiles, LineReadingAndWriting) {

@@ -137,16 +137,20 @@ bool MakeKeyboard(int octaves, const QString& out) {
   p.fillRect(KeyRect(0, kKeyTop, 21 * whites + 4, kWhiteBottom - kKeyTop + 1), QColor(24, 20, 18));
   for (int n = 0; n < whites; ++n) DrawWhiteKey(p, n);
   // White-key pitch classes of one octave from the first key.
-  const int cOrder[7] = {0, 2, 4, 5, 7, 9, 11};
-  const int fOrder[7] = {5, 7, 9, 11, 0, 2, 4};
+  static constexpr int kFromC[7] = {0, 2, 4, 5, 7, 9, 11};
+  static constexpr int kFromF[7] = {5, 7, 9, 11, 0, 2, 4};
+  // The row is chosen once, before any key is indexed: a conditional
+  // expression choosing between two arrays inside the subscript was
+  // miscompiled by one compiler (always the second array's first entry).
+  const int* order = fromC ? kFromC : kFromF;
   for (int n = 0; n + 1 < whites; ++n) {
-    const int pc = (fromC ? cOrder : fOrder)[n % 7];
+    const int pc = order[n % 7];
     const int black = (pc + 1) % 12;
     if (pc == 4 || pc == 11) continue;  // no black key right of E and H
     DrawBlackKeyShadow(p, 21 * n + BlackXadd(black) + 4);
   }
   for (int n = 0; n + 1 < whites; ++n) {
-    const int pc = (fromC ? cOrder : fOrder)[n % 7];
+    const int pc = order[n % 7];
     if (pc == 4 || pc == 11) continue;
     DrawBlackKey(p, 21 * n + BlackXadd((pc + 1) % 12) + 4);
   }

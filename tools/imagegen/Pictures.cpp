@@ -28,7 +28,10 @@ void DrawMotif(QPainter& p, const Fonts& fonts, double x, double top, double wid
     const bool up = steps[i] < 4;
     if (up) p.fillRect(QRectF(nx + headW - space * 0.1, ny - 3.4 * space, space * 0.1, 3.3 * space), ink);
     else p.fillRect(QRectF(nx, ny + space * 0.1, space * 0.1, 3.3 * space), ink);
-    if (steps[i] < 0) p.fillRect(QRectF(nx - space * 0.3, top + 5 * space, headW + space * 0.6, space / 12), ink);
+    // Ledger lines only for notes on or beyond the first line below the
+    // staff; the space right under the bottom line needs none.
+    for (int s = -2; s >= steps[i]; s -= 2)
+      p.fillRect(QRectF(nx - space * 0.3, top + 4 * space - s * space / 2, headW + space * 0.6, space / 12), ink);
   }
 }
 
@@ -113,9 +116,13 @@ bool MakePhoto(const Fonts& fonts, const QString& out) {
 }
 
 bool MakeBook(const Fonts& fonts, const QString& out) {
-  QImage image = NewImage(100, 120);
+  // The pages show the book at y 80 and their next caption at y 192: the
+  // picture ends well above it.
+  QImage image = NewImage(100, 104);
   QPainter p(&image);
   Prepare(p);
+  p.translate(6, 0);
+  p.scale(0.88, 0.88);
   // Page edges, then the cover and its spine.
   p.fillRect(QRectF(14, 8, 78, 106), QColor(246, 240, 226));
   for (int i = 0; i < 4; ++i) p.fillRect(QRectF(16, 110 - 2 * i, 76, 0.8), QColor(200, 190, 170));

@@ -8,10 +8,17 @@ drum-channel click (hi wood block). All notes are rendered in one pass of
 the fluidsynth program from one SoundFont (loaded once), then cut, mixed
 to mono, faded and encoded with oggenc in parallel.
 
+The SoundFont's samples jump in loudness where one of its recordings
+gives way to the next, up to 7 dB between neighbouring keys. Each note is
+levelled so that the A-weighted level of its first 300 ms lies on a
+smooth curve over the range (the quadratic that fits the levels best),
+which keeps the piano's natural fall from bass to treble.
+
 Usage: render_samples.py <soundfont.sf2> <output folder> <work folder>
 """
 import array
 import concurrent.futures
+import math
 import os
 import struct
 import subprocess
@@ -85,6 +92,72 @@ def cut(samples, start, length, fade_from):
     return out
 
 
+LEVEL_SPAN = 0.3     # seconds from the start whose loudness is levelled
+
+
+def a_weighted(samples):
+    """The samples through the A-weighting filter (IEC 61672 poles at 20.6,
+    107.7, 737.9 and 12194 Hz, each first-order section by the bilinear
+    transform), normalised to 0 dB at 1 kHz."""
+    two_fs = 2.0 * RATE
+
+    def section(w, high):
+        b = (two_fs if high else w) / (two_fs + w)
+        a = (two_fs - w) / (two_fs + w)
+        return (b, -b if high else b, a)
+
+    w = lambda f: 2 * math.pi * f
+    sections = [section(w(20.6), True), section(w(20.6), True), section(w(107.7), True),
+                section(w(737.9), True), section(w(12194.0), False), section(w(12194.0), False)]
+
+    def run(xs):
+        for b0, b1, a1 in sections:
+            out, x1, y1 = [], 0.0, 0.0
+            for x in xs:
+                y = b0 * x + b1 * x1 + a1 * y1
+                out.append(y)
+                x1, y1 = x, y
+            xs = out
+        return xs
+
+    # Gain at 1 kHz, from a steady sine.
+    n = RATE // 2
+    probe = run([math.sin(2 * math.pi * 1000 * i / RATE) for i in range(n)])[n // 2:]
+    norm = math.sqrt(2 * sum(v * v for v in probe) / len(probe))
+    return [v / norm for v in run(samples)]
+
+
+def level_db(samples):
+    """A-weighted level of the first LEVEL_SPAN seconds, in dB."""
+    part = a_weighted(samples[:round(LEVEL_SPAN * RATE)])
+    return 10 * math.log10(sum(v * v for v in part) / len(part) + 1e-9)
+
+
+def quadratic_fit(xs, ys):
+    """The quadratic a + b x + c x^2 closest to the points (least squares)."""
+    m = sum(xs) / len(xs)
+    us = [x - m for x in xs]
+    s = [sum(u ** k for u in us) for k in range(5)]
+    t = [sum(y * u ** k for u, y in zip(us, ys)) for k in range(3)]
+    rows = [[s[0], s[1], s[2], t[0]], [s[1], s[2], s[3], t[1]], [s[2], s[3], s[4], t[2]]]
+    for i in range(3):
+        for j in range(i + 1, 3):
+            f = rows[j][i] / rows[i][i]
+            rows[j] = [a - f * b for a, b in zip(rows[j], rows[i])]
+    coef = [0.0, 0.0, 0.0]
+    for i in (2, 1, 0):
+        coef[i] = (rows[i][3] - sum(rows[i][k] * coef[k] for k in range(i + 1, 3))) / rows[i][i]
+    return lambda x: coef[0] + coef[1] * (x - m) + coef[2] * (x - m) ** 2
+
+
+def levelled(pieces):
+    """Gains that bring every piano note onto the smooth curve."""
+    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        levels = dict(zip(NOTES, pool.map(level_db, [pieces[n] for n in NOTES])))
+    curve = quadratic_fit(list(NOTES), [levels[n] for n in NOTES])
+    return {n: 10 ** ((curve(n) - levels[n]) / 20) for n in NOTES}
+
+
 def write_wav(path, samples, gain):
     data = array.array("h", (max(-32767, min(32767, round(v * gain))) for v in samples))
     with wave.open(path, "wb") as w:
@@ -107,11 +180,12 @@ def main(soundfont, out_dir, work_dir):
     samples = read_mono(wav)
     pieces = {note: cut(samples, i * SLOT, LENGTH, FADE_FROM) for i, note in enumerate(NOTES)}
     pieces[89] = cut(samples, len(NOTES) * SLOT, CLICK_LENGTH, CLICK_LENGTH * 0.6)
-    # One gain for all piano notes keeps their natural balance; the click
-    # is levelled on its own.
-    peak = max(abs(v) for note in NOTES for v in pieces[note]) or 1
+    # Each piano note is levelled onto the curve, then one gain for all of
+    # them fills the range; the click is levelled on its own.
+    even = levelled(pieces)
+    peak = max(abs(v) * even[note] for note in NOTES for v in pieces[note]) or 1
     click_peak = max(abs(v) for v in pieces[89]) or 1
-    gains = {note: 0.9 * 32767 / peak for note in NOTES}
+    gains = {note: even[note] * 0.9 * 32767 / peak for note in NOTES}
     gains[89] = 0.7 * 32767 / click_peak
 
     def encode(note):

@@ -122,11 +122,12 @@ class CanvasWidget : public ClientWidget {
     int vk = VirtualKey(e->key());
     int mods = Modifiers(e->modifiers());
     if (!down) {
-      if (!e->isAutoRepeat()) QueueEvent(MakeEvent(EVENT_KEYUP, g.get(), vk, mods));
+      HoldKeyRelease(MakeEvent(EVENT_KEYUP, g.get(), vk, mods), e);
       return;
     }
+    const int id = SortKeyPress(e);
     if (!FilterKeyPress(g.get(), vk, e->text(), mods)) return;
-    QueueEvent(MakeEvent(e->isAutoRepeat() ? EVENT_KEYREPEAT : EVENT_KEYDOWN, g.get(), vk, mods));
+    QueueEvent(MakeEvent(id, g.get(), vk, mods));
     for (QChar c : e->text())
       if (c.unicode() >= 32 || c.unicode() == 13 || c.unicode() == 8)
         QueueEvent(MakeEvent(EVENT_KEYCHAR, g.get(), c.unicode(), mods));

@@ -34,6 +34,9 @@ int TakeNext() {
 }  // namespace
 
 void QueueEvent(const Event& event) {
+  // Input keeps its order: a key release held back goes before any other
+  // input. Ticks and paints may pass it while it waits for its partner.
+  if (event.id != EVENT_TIMERTICK && event.id != EVENT_GADGETPAINT) FlushHeldKeyRelease(true);
   if (!g_queue.empty() && Mergeable(event) && g_queue.back().id == event.id && g_queue.back().source == event.source) {
     g_queue.back() = event;
     return;
@@ -58,10 +61,22 @@ void PostGadgetEvent(int id, const Gadget& source, int data, const Text& extra) 
   QueueEvent(e);
 }
 
+// A key release held back by the key layer is let go once its partner
+// press (which would make both a repeat) can no longer come.
 int WaitEvent() {
   EnsureGuiApplication();
   DeleteFreed();
-  while (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  FlushHeldKeyRelease();
+  while (g_queue.empty()) {
+    // A held key release must not wait for the next event of Qt.
+    QTimer wake;
+    if (int ms = HeldKeyReleaseWait(); ms >= 0) {
+      wake.setSingleShot(true);
+      wake.start(ms + 1);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    FlushHeldKeyRelease();
+  }
   return TakeNext();
 }
 
@@ -69,6 +84,7 @@ int PollEvent() {
   EnsureGuiApplication();
   DeleteFreed();
   if (g_queue.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  FlushHeldKeyRelease();
   if (g_queue.empty()) {
     g_current = Event();
     return 0;

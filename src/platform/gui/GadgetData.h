@@ -16,6 +16,7 @@
 #include "platform/gui/Gui.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -158,6 +159,19 @@ int VirtualKey(int qtKey);
 int Modifiers(Qt::KeyboardModifiers modifiers);
 // Runs the gadget's filter on a key press; false when it swallowed it.
 bool FilterKeyPress(GadgetData* gadget, int vk, const QString& text, int mods);
+// A key press of the canvas sorted into a first press (EVENT_KEYDOWN) or a
+// repeat of a held key (EVENT_KEYREPEAT), however the window system sends
+// repeats.
+int SortKeyPress(const QKeyEvent* event);
+// A key release of the canvas: its key-up event is held back until no
+// press of the same key with the same time stamp can follow (that press
+// would make both a repeat), then queued; other input lets it go at once.
+void HoldKeyRelease(const Event& keyUp, const QKeyEvent* event);
+// Queues a held-back key-up: at once (now) when other input comes, else
+// once its partner can no longer come.
+void FlushHeldKeyRelease(bool now = false);
+// Milliseconds until a held-back key-up is let go; -1 when none is held.
+int HeldKeyReleaseWait();
 
 // Layout of a group's children after its client area changed size.
 void ApplyLayouts(GadgetData* group);

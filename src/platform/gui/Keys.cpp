@@ -1,5 +1,9 @@
-// Key codes, modifiers and gadget filters.
+// Key codes, modifiers, key repeats and gadget filters.
+#include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "platform/gui/GadgetData.h"
 
@@ -71,4 +75,101 @@ void SetGadgetFilter(const Gadget& gadget, GadgetFilter filter, void* context) {
   gadget->filterContext = context;
   gadget->widget->removeEventFilter(keyFilter);
   gadget->widget->installEventFilter(keyFilter);
+}
+
+// ---- Key repeats -----------------------------------------------------------
+// A key held down repeats, and the X server reports the repeats in one of
+// two ways: as presses alone (no release between them), or as a release
+// and a press with one time stamp. Qt marks only some of either as
+// repeats, so the layer sorts them itself: a press of a key already down
+// is a repeat; a release is held back until it is clear that no press of
+// the same key with the same time stamp follows it.
+namespace {
+
+// How long a release waits for its partner: the X server sends both at
+// once, but the press may be read from the connection a little later.
+constexpr auto kPartnerWait = std::chrono::milliseconds(25);
+
+struct HeldRelease {
+  Event event;
+  int key = 0;
+  unsigned long time = 0;
+  bool waiting = false;
+  std::chrono::steady_clock::time_point until;
+};
+
+HeldRelease g_heldRelease;
+std::vector<int> g_keysDown;
+
+int KeyIdentity(const QKeyEvent* e) {
+  return e->nativeScanCode() != 0 ? static_cast<int>(e->nativeScanCode()) : e->key() | 0x40000000;
+}
+
+bool IsDown(int key) { return std::find(g_keysDown.begin(), g_keysDown.end(), key) != g_keysDown.end(); }
+void SetUp(int key) { g_keysDown.erase(std::remove(g_keysDown.begin(), g_keysDown.end(), key), g_keysDown.end()); }
+
+// A key released while another window has the keyboard is never reported
+// to the canvas; so every release of the program counts, and leaving the
+// program forgets every key.
+class KeyWatch : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) {
+      auto* e = static_cast<QKeyEvent*>(event);
+      if (!e->isAutoRepeat()) SetUp(KeyIdentity(e));
+    }
+    return false;
+  }
+};
+
+void WatchKeys() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  qApp->installEventFilter(new KeyWatch);
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) g_keysDown.clear();
+  });
+}
+
+}  // namespace
+
+int SortKeyPress(const QKeyEvent* e) {
+  WatchKeys();
+  const int key = KeyIdentity(e);
+  // Events made by the program itself carry no time stamp (0) and never pair.
+  if (g_heldRelease.waiting && g_heldRelease.key == key && e->timestamp() != 0 &&
+      g_heldRelease.time == e->timestamp()) {
+    g_heldRelease.waiting = false;  // the release was half of a repeat
+    if (!IsDown(key)) g_keysDown.push_back(key);
+    return EVENT_KEYREPEAT;
+  }
+  FlushHeldKeyRelease(true);
+  if (e->isAutoRepeat() || IsDown(key)) return EVENT_KEYREPEAT;
+  g_keysDown.push_back(key);
+  return EVENT_KEYDOWN;
+}
+
+void HoldKeyRelease(const Event& keyUp, const QKeyEvent* e) {
+  WatchKeys();
+  if (e->isAutoRepeat()) return;  // Qt has seen the press that follows
+  FlushHeldKeyRelease(true);
+  if (e->timestamp() == 0) {  // made by the program: nothing pairs with it
+    QueueEvent(keyUp);
+    return;
+  }
+  g_heldRelease = {keyUp, KeyIdentity(e), e->timestamp(), true, std::chrono::steady_clock::now() + kPartnerWait};
+}
+
+int HeldKeyReleaseWait() {
+  if (!g_heldRelease.waiting) return -1;
+  const auto left = g_heldRelease.until - std::chrono::steady_clock::now();
+  return std::max(0, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+}
+
+void FlushHeldKeyRelease(bool now) {
+  if (!g_heldRelease.waiting) return;
+  if (!now && std::chrono::steady_clock::now() < g_heldRelease.until) return;
+  g_heldRelease.waiting = false;
+  QueueEvent(g_heldRelease.event);
 }

@@ -198,7 +198,11 @@ Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& 
   g->source = text;
   g->bound = BindAtCreation();
 
-  Qt::WindowFlags flags = Qt::Window;
+  QWidget* parentWidget = parent && parent->cls == GADGET_WINDOW ? parent->widget.data() : nullptr;
+  // A window with a parent window is a dialog: the window manager keeps it
+  // over its parent (transient for it), so a click on the parent never
+  // hides it.
+  Qt::WindowFlags flags = parentWidget ? Qt::Dialog : Qt::Window;
   const int framed = WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_STATUS | WINDOW_TOOL;
   if (style & framed) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -207,7 +211,6 @@ Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& 
   } else {
     flags |= Qt::FramelessWindowHint;
   }
-  QWidget* parentWidget = parent && parent->cls == GADGET_WINDOW ? parent->widget.data() : nullptr;
   auto* widget = new WindowWidget(g.get(), parentWidget, flags);
   g->widget = widget;
   Attach(g.get(), widget);

@@ -45,7 +45,9 @@ Language LocalizationLanguage();
 // inside a replacement are resolved again. An unknown token, and every
 // token while localisation is off or no language is current, stays as it
 // is. A token that refers back to itself stays unresolved at the point
-// where it would repeat.
+// where it would repeat. A token nested more than 16 deep, or one whose
+// text would make the result longer than 65,536 characters or take more
+// than 65,536 expansions, stays as it is and is named once on the console.
 Text LocalizeString(const Text& text);
 
 // Called after every SetLocalizationLanguage; the GUI layer relabels its

@@ -56,6 +56,30 @@ int CloseMem(voidpf, voidpf stream) {
 
 int ErrorMem(voidpf, voidpf) { return 0; }
 
+// Deflate expands by at most about 1032 to 1 and a stored entry not at
+// all: an entry declaring more than its compressed bytes can give is
+// refused before anything is allocated.
+bool Plausible(const unz_file_info64& info) {
+  if (info.compression_method == 0) return info.uncompressed_size == info.compressed_size;
+  return info.uncompressed_size <= info.compressed_size * 1032 + 1024;
+}
+
+// Reads the open entry in bounded pieces, so memory grows with the bytes
+// that really come out; nullopt unless exactly the declared size does.
+std::optional<std::string> ReadInPieces(unzFile zip, ZPOS64_T declared) {
+  std::string bytes;
+  char piece[65536];
+  while (true) {
+    int got = unzReadCurrentFile(zip, piece, sizeof piece);
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    bytes.append(piece, static_cast<size_t>(got));
+    if (bytes.size() > declared) return std::nullopt;
+  }
+  if (bytes.size() != declared) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
 void RegisterArchive(const Text& name, const void* data, size_t size) {
@@ -81,11 +105,8 @@ std::optional<std::string> ReadArchiveEntry(const Text& archive, const Text& ent
   // 2: names compared without regard to case.
   if (unzLocateFile(zip, name.c_str(), 2) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
     unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK) {
-      std::string bytes(info.uncompressed_size, '\0');
-      int got = bytes.empty() ? 0 : unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-      if (got == static_cast<int>(bytes.size())) result = std::move(bytes);
-    }
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK && Plausible(info))
+      result = ReadInPieces(zip, info.uncompressed_size);
     if (unzCloseCurrentFile(zip) != UNZ_OK) result.reset();  // CRC mismatch
   }
   unzClose(zip);

@@ -1,18 +1,29 @@
 #include "platform/stream/FileStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 StreamRef FileStream::Open(const Text& path, bool write) {
   std::string p = path.Utf8();
+  // Opened without waiting, so that a pipe or a device put in place of a
+  // file never blocks; only a regular file is then used.
+  int flags = (write ? O_WRONLY | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(p.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
   struct stat st;
-  // Only plain files: opening a pipe or a device someone left under a
-  // file's name would wait for a writer, or read without end.
-  if (stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
-  std::FILE* f = std::fopen(p.c_str(), write ? "wb" : "rb");
-  if (!f) return nullptr;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && ftruncate(fd, 0) != 0) ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  std::FILE* f = fdopen(fd, write ? "wb" : "rb");
+  if (!f) {
+    close(fd);
+    return nullptr;
+  }
   return StreamRef(new FileStream(f));
 }
-
 FileStream::~FileStream() { Close(); }
 
 size_t FileStream::Read(void* buffer, size_t n) { return f_ ? std::fread(buffer, 1, n, f_) : 0; }

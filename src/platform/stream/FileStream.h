@@ -7,7 +7,8 @@
 
 class FileStream : public Stream {
  public:
-  // Null when the path cannot be opened, or names a folder.
+  // Null when the path cannot be opened or names anything but a regular
+  // file (a folder, a pipe, a device).
   static StreamRef Open(const Text& path, bool write);
   ~FileStream() override;
   size_t Read(void* buffer, size_t n) override;

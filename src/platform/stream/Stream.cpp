@@ -1,12 +1,15 @@
 #include "platform/stream/Stream.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/stream/Archive.h"
 #include "platform/stream/FileStream.h"
@@ -58,6 +61,69 @@ std::string EncodeLine(const StreamRef& s, const Text& text) {
   return s->utf8 ? text.Utf8() : text.Latin1();
 }
 
+// The file a save replaces: a link is followed to the file it names, so
+// that the link stays a link and its target gets the new content.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(4096, '\0');
+    ssize_t n = readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return path;
+    link.resize(static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    if (link[0] != '/' && slash != std::string::npos) link = path.substr(0, slash + 1) + link;
+    path = link;
+  }
+  return path;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A save writes "<target>.tmp<process id>"; one whose process no longer
+// runs was left by a program killed mid-save.
+std::string TempName(const std::string& target, pid_t pid) { return target + ".tmp" + std::to_string(pid); }
+
+void RemoveStaleTemps(const std::string& target) {
+  size_t slash = target.rfind('/');
+  std::string prefix = target.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+  DIR* d = opendir(FolderOf(target).c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    unlinkat(dirfd(d), name.c_str(), 0);
+  }
+  closedir(d);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// After a rename the folder's entry is flushed too, so that the new file
+// is the one found after a power cut.
+void SyncFolderOf(const std::string& path) {
+  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 StreamRef ReadFile(const Text& url) { return OpenUrl(url, false); }
@@ -98,10 +164,11 @@ std::optional<std::string> LoadBytes(const Text& url) {
   return bytes;
 }
 
-Text LoadText(const Text& url) {
-  auto loaded = LoadBytes(url);
-  if (!loaded) return Text();
-  const std::string& b = *loaded;
+namespace {
+
+// A file's bytes as text: a byte-order mark names UTF-16 or UTF-8; without
+// one, valid UTF-8 is read as UTF-8, anything else as Latin-1.
+Text DecodeText(const std::string& b) {
   auto utf16 = [&](size_t from, bool bigEndian) {
     std::u16string out;
     for (size_t i = from; i + 1 < b.size(); i += 2) {
@@ -117,26 +184,58 @@ Text LoadText(const Text& url) {
   return Text::FromLatin1(b);
 }
 
+}  // namespace
+
+Text LoadText(const Text& url) {
+  auto loaded = LoadBytes(url);
+  return loaded ? DecodeText(*loaded) : Text();
+}
+
 bool SaveBytes(const std::string& bytes, const Text& url) {
   Text archive, entry;
   if (url.StartsWith(kUtf8Prefix) || SplitArchiveUrl(url, &archive, &entry) || IsHttp(url) || url.Empty())
     return false;
-  Text target = ResolvePath(url);
-  // Write beside the target, then rename over it: a crash or a full disk
-  // never leaves a truncated file behind.
-  Text temp = target + ".tmp" + Text::FromInt(getpid());
-  StreamRef s = FileStream::Open(temp, true);
-  if (!s) return false;
-  bool ok = s->Write(bytes.data(), bytes.size()) == bytes.size();
-  ok = s->Close() && ok;
-  std::string t = temp.Utf8();
-  if (ok) ok = std::rename(t.c_str(), target.Utf8().c_str()) == 0;
-  if (!ok) std::remove(t.c_str());
-  return ok;
+  std::string target = FollowLinks(ResolvePath(url).Utf8());
+  struct stat st;
+  bool exists = stat(target.c_str(), &st) == 0;
+  // A folder, a pipe or a device is never replaced by a file, and a file
+  // without write permission is one its owner keeps as it is (also when the
+  // program runs as root, which may write anything).
+  if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+    return false;
+  RemoveStaleTemps(target);
+  // Write beside the target, flush it to the disk, then rename it over the
+  // target: a crash, a power cut or a full disk never leaves a truncated
+  // file behind.
+  std::string temp = TempName(target, getpid());
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  if (exists) {
+    // The new file keeps the old one's permissions (and owner, where that
+    // can be given).
+    ok = fchmod(fd, st.st_mode & 07777) == 0;
+    if (geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) ok = false;
+  }
+  ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  SyncFolderOf(target);
+  return true;
 }
 
 bool SaveText(const Text& text, const Text& url, TextFormat format) {
-  if (format == TextFormat::Latin1 && text.IsLatin1()) return SaveBytes(text.Latin1(), url);
+  // Latin-1 only where its bytes read back as the same text: some runs of
+  // Latin-1 letters ("Ã\x9C") form valid UTF-8, and a file starting with
+  // "ÿþ" would read as UTF-16; those are written as UTF-8 behind a mark.
+  if (format == TextFormat::Latin1 && text.IsLatin1()) {
+    std::string latin = text.Latin1();
+    if (DecodeText(latin) == text) return SaveBytes(latin, url);
+  }
   std::string bytes = text.Utf8();
   if (format == TextFormat::Latin1) bytes = "\xEF\xBB\xBF" + bytes;
   return SaveBytes(bytes, url);

@@ -46,9 +46,13 @@ std::optional<std::string> LoadBytes(const Text& url);
 // when the bytes are valid UTF-8, else Latin-1. Empty when unreadable.
 Text LoadText(const Text& url);
 enum class TextFormat { Latin1, Utf8 };
-// Writes atomically (temporary file, then rename); false on any failure,
-// and the old file is left untouched. Latin1 text holding a character
-// above 255 is written as UTF-8 with a byte-order mark instead.
+// Writes atomically (temporary file flushed to disk, then renamed over the
+// target); false on any failure, and the old file is left untouched. A link
+// is written through to the file it names; an existing file keeps its mode
+// (and, for root, its owner); a target that is not a regular file, or a file
+// without write permission, is never replaced. Temporary files of earlier
+// runs killed mid-save are removed. Latin1 text holding a character above
+// 255 is written as UTF-8 with a byte-order mark instead.
 bool SaveText(const Text& text, const Text& url, TextFormat format);
 bool SaveBytes(const std::string& bytes, const Text& url);
 

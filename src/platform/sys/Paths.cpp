@@ -1,22 +1,37 @@
 #include "platform/sys/Paths.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 namespace {
-Text Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? Text(v) : Text();
-}
-}  // namespace
 
-Text GetUserAppDir() {
-  Text dir = Env("XDG_DATA_HOME");
-  if (dir.Empty()) dir = Env("HOME") + "/.local/share";
+// Only an absolute folder can be the user's: a relative or empty one would
+// put the per-user folder wherever the program happens to be started.
+Text AbsoluteFolder(const char* value) {
+  if (!value || value[0] != '/') return Text();
+  Text dir(value);
   while (dir.Len() > 1 && dir.EndsWith("/")) dir = dir.Left(dir.Len() - 1);
   return dir;
+}
+
+}  // namespace
+
+Text GetHomeDir() {
+  Text home = AbsoluteFolder(std::getenv("HOME"));
+  if (!home.Empty()) return home;
+  const passwd* entry = getpwuid(getuid());
+  return AbsoluteFolder(entry ? entry->pw_dir : nullptr);
+}
+
+Text GetUserAppDir() {
+  Text dir = AbsoluteFolder(std::getenv("XDG_DATA_HOME"));
+  if (!dir.Empty()) return dir;
+  Text home = GetHomeDir();
+  if (home.Empty()) return Text();
+  return (home == "/" ? Text() : home) + "/.local/share";
 }
 
 Text AppFile() {

@@ -3,7 +3,11 @@
 
 #include "platform/text/Text.h"
 
-// $XDG_DATA_HOME, else $HOME/.local/share; no trailing separator.
+// $HOME, else the home folder of the user database; only an absolute
+// folder counts. Empty when the user has none.
+Text GetHomeDir();
+// $XDG_DATA_HOME, else the home folder + "/.local/share"; no trailing
+// separator. Empty when neither is known.
 Text GetUserAppDir();
 // The running program file's full path.
 Text AppFile();

@@ -1,0 +1,145 @@
+// MIDI input from a JACK server, read by the program itself: the MIDI
+// library's JACK input takes every event after an unterminated
+// system-exclusive message as part of it, and so swallows the notes that
+// follow until some event ends with F7. Here any status byte ends a
+// system-exclusive message, as the MIDI standard has it.
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "midi/MidiPort.h"
+
+namespace {
+
+// As many waiting messages as the library's queue holds (100), each
+// stored as its length and at most three bytes.
+constexpr size_t kPuffer = 512;
+
+class JackEingang : public MidiPort {
+ public:
+  explicit JackEingang(jack_client_t* client) : client_(client), puffer_(jack_ringbuffer_create(kPuffer)) {
+    jack_set_process_callback(client_, &JackEingang::Verarbeite, this);
+    jack_activate(client_);
+  }
+
+  ~JackEingang() override {
+    jack_deactivate(client_);
+    jack_client_close(client_);
+    jack_ringbuffer_free(puffer_);
+  }
+
+  int PortCount() override { return static_cast<int>(Ports().size()); }
+
+  Text PortName(int index) override {
+    const auto names = Ports();
+    return index >= 0 && index < static_cast<int>(names.size()) ? Text(names[index]) : Text();
+  }
+
+  void Open(const Text& portName, const Text& ownPortName) override {
+    Close();
+    jack_port_t* port = jack_port_register(client_, ownPortName.Utf8().c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                           JackPortIsInput, 0);
+    if (!port) throw MidiPortError("JACK refused the port " + ownPortName.Utf8());
+    port_.store(port);
+    if (jack_connect(client_, portName.Utf8().c_str(), jack_port_name(port)) != 0) {
+      Close();
+      throw MidiPortError("JACK could not connect " + portName.Utf8());
+    }
+  }
+
+  void Close() override {
+    if (jack_port_t* port = port_.exchange(nullptr)) jack_port_unregister(client_, port);
+  }
+
+  void Send(const std::vector<unsigned char>&) override { throw MidiPortError("an input sends nothing"); }
+
+  bool Take(std::vector<unsigned char>& bytes) override {
+    bytes.clear();
+    unsigned char n = 0;
+    if (jack_ringbuffer_read_space(puffer_) < 1) return false;
+    jack_ringbuffer_read(puffer_, reinterpret_cast<char*>(&n), 1);
+    bytes.resize(n);
+    jack_ringbuffer_read(puffer_, reinterpret_cast<char*>(bytes.data()), n);
+    return !bytes.empty();
+  }
+
+ private:
+  std::vector<std::string> Ports() {
+    std::vector<std::string> names;
+    const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
+    for (const char** p = ports; p && *p; ++p) names.emplace_back(*p);
+    if (ports) jack_free(ports);
+    return names;
+  }
+
+  // The JACK server's thread: each event is a message, perhaps preceded
+  // by the end of a system-exclusive message, which is dropped.
+  static int Verarbeite(jack_nframes_t frames, void* self) {
+    auto* me = static_cast<JackEingang*>(self);
+    jack_port_t* port = me->port_.load();
+    if (!port) return 0;
+    void* buffer = jack_port_get_buffer(port, frames);
+    const uint32_t count = jack_midi_get_event_count(buffer);
+    for (uint32_t k = 0; k < count; ++k) {
+      jack_midi_event_t event;
+      if (jack_midi_event_get(&event, buffer, k) != 0) continue;
+      me->Ereignis(event.buffer, event.size);
+    }
+    return 0;
+  }
+
+  void Ereignis(const unsigned char* data, size_t size) {
+    size_t i = 0;
+    if (size > 0 && data[0] == 0xF0) {
+      imSysex_ = true;
+      i = 1;
+    }
+    if (imSysex_) {
+      for (; i < size; ++i) {
+        if (data[i] >= 0xF8) continue;  // real-time bytes may stand inside
+        if (data[i] == 0xF7) {
+          imSysex_ = false;
+          ++i;
+          break;
+        }
+        if (data[i] >= 0x80) {  // any other status byte ends it
+          imSysex_ = false;
+          break;
+        }
+      }
+      if (imSysex_) return;
+    }
+    if (i >= size || data[i] < 0x80 || data[i] == 0xF7) return;
+    const unsigned char status = data[i];
+    // Timing clock, time code and active sensing are dropped, as the
+    // library's input filter drops them.
+    if (status == 0xF8 || status == 0xF1 || status == 0xFE) return;
+    const size_t n = std::min<size_t>(size - i, 3);
+    if (jack_ringbuffer_write_space(puffer_) < n + 1) return;  // full: the newest is lost
+    const unsigned char length = static_cast<unsigned char>(n);
+    jack_ringbuffer_write(puffer_, reinterpret_cast<const char*>(&length), 1);
+    jack_ringbuffer_write(puffer_, reinterpret_cast<const char*>(data + i), n);
+  }
+
+  jack_client_t* client_;
+  jack_ringbuffer_t* puffer_;
+  std::atomic<jack_port_t*> port_{nullptr};
+  bool imSysex_ = false;  // the server's thread only
+};
+
+}  // namespace
+
+std::unique_ptr<MidiPort> CreateJackMidiIn(const Text& clientName, Text& error) {
+  jack_status_t status;
+  jack_client_t* client = jack_client_open(clientName.Utf8().c_str(), JackNoStartServer, &status);
+  if (!client) {
+    error = "no JACK server";
+    return nullptr;
+  }
+  return std::make_unique<JackEingang>(client);
+}
