@@ -110,6 +110,10 @@ TEST(Pages, LinkOnlyToInstalledFiles) {
     for (std::sregex_iterator m(page.begin(), page.end(), link), end; m != end; ++m) {
       std::string target = (*m)[1];
       if (target == "{BILD}.png") continue;  // one of the faces, filled in when the page is written
+      if (target.front() == '#') {  // a place in the same page
+        EXPECT_NE(page.find("id=\"" + target.substr(1) + "\""), std::string::npos) << file << " lacks " << target;
+        continue;
+      }
       EXPECT_TRUE(installed.count(Text(target).Lower().Utf8())) << file << " links to " << target;
     }
   }
