@@ -2,9 +2,12 @@
 // and wrong notes, the end by the number of questions, the evaluation page
 // and the result line at the teacher's server.
 #include <filesystem>
+#include <cctype>
+#include <cstdlib>
 #include <thread>
 
 #include "Trainer.h"
+#include "reports/CodeDecoder.h"
 
 namespace e2e {
 namespace {
@@ -19,7 +22,7 @@ class Examination : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
-    WriteUserFile("TavrinoVasto.Ini", "[Allgemein]\nUser=Pia\nBuch=99\nSprache=0\n[Pia]\nMausZeit=40\n");
+    WriteUserFile("TavrinoVasto.Ini", "[Allgemein]\nUser=Pia\nBuch=EN 99\nSprache=0\n[Pia]\nMausZeit=40\n");
     WriteUserFile("MyLesson.ini", kOneNoteLesson);
     UseTestMidiDevices(true);
   }
@@ -39,10 +42,10 @@ TEST_F(Examination, OnTheMidiKeyboardEndsWithItsPageAndTheResultAtTheServer) {
   X().Screenshot("examination-running");
   Play(60);
   Play(62);  // one wrong note costs a life
-  Play(60);
-  Play(60);
-  Play(60);
+  // Right notes until the questions run out, as a pupil plays on.
+  for (int i = 0; i < 12 && !X().HasWindow("Information"); ++i) Play(60, 120);
   auto page = X().FindWindow("Information", std::chrono::seconds(5));
+  if (!page) X().Screenshot("examination-no-page");
   ASSERT_TRUE(page) << "no evaluation page; console:\n" << Trainer().Console();
   X().Screenshot("examination-evaluation");
 
@@ -55,6 +58,31 @@ TEST_F(Examination, OnTheMidiKeyboardEndsWithItsPageAndTheResultAtTheServer) {
   int echoes = 0;
   for (const auto& m : Heard()) echoes += m.size() == 3 && (m[0] & 0xF0) == 0x90 && m[1] == 60 && m[2] > 0;
   EXPECT_GE(echoes, 1);
+}
+
+TEST_F(Examination, WithTheServerDownThePageShowsACodeThatReadsBackAsTheResult) {
+  Trainer().extraEnv["TAVRINO_RESULT_SERVER"] = "http://127.0.0.1:1";  // nothing listens there
+  Start();
+  EnterName("");
+  StartExamination();
+  for (int i = 0; i < 12 && !X().HasWindow("Information"); ++i) Play(60, 120);
+  ASSERT_TRUE(X().FindWindow("Information", std::chrono::seconds(5))) << "no evaluation page";
+  X().Screenshot("examination-code");
+
+  // The code as the page shows it, after "Secret Code for teacher: ".
+  const std::string html = ReadUserFile("Bewertung.html");
+  const std::string label = "Secret Code for teacher: ";
+  const size_t at = html.find(label);
+  ASSERT_NE(at, std::string::npos) << html;
+  std::string code;
+  for (size_t i = at + label.size(); i < html.size() && html[i] != '<' && !std::isspace(html[i]); ++i) code += html[i];
+  const GelesenerCode read = LiesCode(code, 3, true);
+  EXPECT_TRUE(read.pruefsummeStimmt) << code;
+  EXPECT_EQ(read.name, "PIA") << code;
+  EXPECT_EQ(read.lektion, 1) << code;
+  EXPECT_EQ(read.fehler, 0) << code;
+  EXPECT_EQ(read.system, 1) << code;
+  EXPECT_GE(read.leistungZehner, 10) << code;  // all questions in time: 100 % or more
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
   EXPECT_NE(settings.find("[Annabel]"), std::string::npos) << settings;
   EXPECT_NE(settings.find("MausZeit="), std::string::npos) << settings;
   bool sent = false;
-  for (const std::string& r : Requests()) sent |= r.find("MAUS||Annabel|") != std::string::npos;
+  // The line "MAUS||Annabel|<time>", percent-encoded in the query.
+  for (const std::string& r : Requests()) sent |= r.find("MAUS%7C%7CAnnabel%7C") != std::string::npos;
   EXPECT_TRUE(sent) << "the mouse time never reached the result server";
 
   // Start > Exit ends the program.

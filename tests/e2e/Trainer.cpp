@@ -81,6 +81,8 @@ Rect Journey::Main() { return X().FindWindow(kMainTitle, std::chrono::millisecon
 void Journey::EnterName(const std::string& name) {
   auto dialog = X().FindWindow(kNameTitle);
   ASSERT_TRUE(dialog) << "the name input did not appear";
+  // A click into the dialog, as a person's first move, gives it the keys.
+  X().Click(dialog->x + dialog->w / 2, dialog->y + 8);
   if (!name.empty()) {
     // The field shows the last player's name selected or empty: clear it.
     X().Key("ctrl+a");
@@ -104,8 +106,10 @@ void Journey::MenuCommand(int menu, int item) {
   Rect m = Main();
   X().Click(m.x + 24, m.y + 9);
   for (int i = 0; i < menu; ++i) X().Key("Right");
+  // The menu opened by the click has no item marked; one reached with the
+  // arrow keys has its first item marked.
   if (item >= 0) {
-    for (int i = 0; i <= item; ++i) X().Key("Down");
+    for (int i = menu == 0 ? 0 : 1; i <= item; ++i) X().Key("Down");
   } else {
     for (int i = 0; i < -item; ++i) X().Key("Up");
   }

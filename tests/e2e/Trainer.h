@@ -20,7 +20,7 @@ namespace e2e {
 
 // The window titles the trainer shows (English).
 inline const char* const kMainTitle = "TAVRINO VASTO";
-inline const char* const kNameTitle = "Input Name";
+inline const char* const kNameTitle = "Enter name";
 inline const char* const kMouseTitle = "Mouse speed test";
 
 class Journey : public ::testing::Test {

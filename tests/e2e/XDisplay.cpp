@@ -5,9 +5,11 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -19,6 +21,10 @@ namespace e2e {
 namespace {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A window may vanish between finding it and reading it: such errors are
+// the program's windows closing, not the test's fault.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 std::string WindowTitle(Display* dpy, Window w) {
   Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -51,6 +57,7 @@ XDisplay::XDisplay(int w, int h) {
   if (pipe(fds) != 0) throw std::runtime_error("pipe");
   server_ = fork();
   if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a test killed by its time limit
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
     const std::string screen = std::to_string(w) + "x" + std::to_string(h) + "x24";
@@ -65,13 +72,40 @@ XDisplay::XDisplay(int w, int h) {
   close(fds[0]);
   if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
   name_ = ":" + number;
+  XSetErrorHandler(IgnoreXErrors);
   dpy_ = XOpenDisplay(name_.c_str());
   if (!dpy_) throw std::runtime_error("cannot open " + name_);
   int ev, err, major, minor;
   if (!XTestQueryExtension(dpy_, &ev, &err, &major, &minor)) throw std::runtime_error("no XTEST on " + name_);
+  // A window manager, as every desktop has: it keeps dialogs above the
+  // window they belong to and gives the focus to the window clicked.
+  wm_ = fork();
+  if (wm_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    setenv("DISPLAY", name_.c_str(), 1);
+    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Atom check = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
+  if (!WaitUntil([&] {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        bool ok = XGetWindowProperty(dpy_, DefaultRootWindow(dpy_), check, 0, 1, False, AnyPropertyType, &type,
+                                     &format, &count, &after, &data) == Success &&
+                  count > 0;
+        if (data) XFree(data);
+        return ok;
+      }))
+    throw std::runtime_error("the window manager did not start (is the openbox package installed?)");
 }
 
 XDisplay::~XDisplay() {
+  if (wm_ > 0) {
+    kill(wm_, SIGTERM);
+    waitpid(wm_, nullptr, 0);
+  }
   if (dpy_) XCloseDisplay(dpy_);
   if (server_ > 0) {
     kill(server_, SIGTERM);
@@ -81,38 +115,49 @@ XDisplay::~XDisplay() {
 
 void XDisplay::Sync() { XSync(dpy_, False); }
 
-bool XDisplay::HasWindow(const std::string& title) {
-  Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
+namespace {
+
+// Every viewable window below `w` whose title contains `title`, depth
+// first: under a window manager the program's windows sit inside frames.
+bool FindTitled(Display* dpy, Window w, const std::string& title, Window& found) {
+  Window root, parent, *children = nullptr;
   unsigned int n = 0;
-  if (!XQueryTree(dpy_, root, &root, &parent, &children, &n)) return false;
-  bool found = false;
-  for (unsigned int i = 0; i < n && !found; ++i) {
+  if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return false;
+  bool hit = false;
+  for (unsigned int i = n; i-- > 0 && !hit;) {
     XWindowAttributes a;
-    if (!XGetWindowAttributes(dpy_, children[i], &a) || a.map_state != IsViewable) continue;
-    found = WindowTitle(dpy_, children[i]).find(title) != std::string::npos;
+    if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable) continue;
+    if (WindowTitle(dpy, children[i]).find(title) != std::string::npos) {
+      found = children[i];
+      hit = true;
+    } else {
+      hit = FindTitled(dpy, children[i], title, found);
+    }
   }
   if (children) XFree(children);
-  return found;
+  return hit;
+}
+
+}  // namespace
+
+bool XDisplay::HasWindow(const std::string& title) {
+  Window found;
+  return FindTitled(dpy_, DefaultRootWindow(dpy_), title, found);
 }
 
 std::optional<Rect> XDisplay::FindWindow(const std::string& title, std::chrono::milliseconds wait) {
   std::optional<Rect> result;
   WaitUntil(
       [&] {
-        Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
-        unsigned int n = 0;
-        if (!XQueryTree(dpy_, root, &root, &parent, &children, &n)) return false;
-        for (unsigned int i = 0; i < n && !result; ++i) {
-          XWindowAttributes a;
-          if (!XGetWindowAttributes(dpy_, children[i], &a) || a.map_state != IsViewable) continue;
-          if (WindowTitle(dpy_, children[i]).find(title) == std::string::npos) continue;
-          int x, y;
-          Window child;
-          XTranslateCoordinates(dpy_, children[i], root, 0, 0, &x, &y, &child);
-          result = Rect{x, y, a.width, a.height};
-        }
-        if (children) XFree(children);
-        return result.has_value();
+        Window w;
+        if (!FindTitled(dpy_, DefaultRootWindow(dpy_), title, w)) return false;
+        XWindowAttributes a;
+        XGetWindowAttributes(dpy_, w, &a);
+        int x, y;
+        Window child;
+        XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child);
+        result = Rect{x, y, a.width, a.height};
+        return true;
       },
       wait);
   return result;
@@ -195,16 +240,15 @@ QImage XDisplay::Grab() {
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy_, children[i], &a) || a.map_state != IsViewable || a.c_class != InputOutput)
       continue;
-    XImage* img = XGetImage(dpy_, children[i], 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    // Only the part on the screen can be read.
+    const int x0 = std::max(0, -a.x), y0 = std::max(0, -a.y);
+    const int x1 = std::min(a.width, ra.width - a.x), y1 = std::min(a.height, ra.height - a.y);
+    if (x1 <= x0 || y1 <= y0) continue;
+    XImage* img = XGetImage(dpy_, children[i], x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
     if (!img) continue;
-    for (int y = 0; y < a.height; ++y) {
-      const int sy = a.y + y;
-      if (sy < 0 || sy >= ra.height) continue;
-      auto* line = reinterpret_cast<QRgb*>(out.scanLine(sy));
-      for (int x = 0; x < a.width; ++x) {
-        const int sx = a.x + x;
-        if (sx >= 0 && sx < ra.width) line[sx] = static_cast<QRgb>(XGetPixel(img, x, y)) | 0xFF000000u;
-      }
+    for (int y = y0; y < y1; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(a.y + y));
+      for (int x = x0; x < x1; ++x) line[a.x + x] = static_cast<QRgb>(XGetPixel(img, x - x0, y - y0)) | 0xFF000000u;
     }
     XDestroyImage(img);
   }

@@ -54,6 +54,7 @@ class XDisplay {
  private:
   void Sync();
   pid_t server_ = -1;
+  pid_t wm_ = -1;
   std::string name_;
   ::_XDisplay* dpy_ = nullptr;  // Xlib stays out of this header: its macros clash with Qt
 };
