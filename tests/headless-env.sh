@@ -25,7 +25,7 @@ jack_pid=
 if command -v jackd >/dev/null; then
   jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 512 >"${1:-build}/jackd-$JACK_DEFAULT_SERVER.log" 2>&1 &
   jack_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do  # up to 15 s on a loaded machine
     jack_lsp -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 && break
     sleep 0.1
   done

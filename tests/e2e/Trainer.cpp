@@ -26,16 +26,21 @@ void Journey::SetUp() {
   home_ = mkdtemp(pattern);
   server_ = std::make_unique<LoopbackServer>(HttpReply(200, "CODE|01 Jan 2026|Test|A|1|10|100|0|0|1|0\n"));
   program_ = std::make_unique<Program>(X().Name(), home_, server_->Url(""));
-  keyboard_ = MakeClient<RtMidiOut>(Own("E2E Keyboard"));
-  sink_ = MakeClient<RtMidiIn>(Own("E2E Sink"));
-  if (keyboard_) {
-    keyboard_->openVirtualPort("keys");
-    keyboardPort_ = Own("E2E Keyboard") + ":keys";
-  }
-  if (sink_) {
-    sink_->ignoreTypes(false, false, false);
-    sink_->openVirtualPort("sink");
-    sinkPort_ = Own("E2E Sink") + ":sink";
+  // The MIDI keyboard and sink; journeys without MIDI go on without them.
+  try {
+    keyboard_ = MakeClient<RtMidiOut>(Own("E2E Keyboard"));
+    sink_ = MakeClient<RtMidiIn>(Own("E2E Sink"));
+    if (keyboard_ && sink_) {
+      keyboard_->openVirtualPort("keys");
+      keyboardPort_ = Own("E2E Keyboard") + ":keys";
+      sink_->ignoreTypes(false, false, false);
+      sink_->openVirtualPort("sink");
+      sinkPort_ = Own("E2E Sink") + ":sink";
+    }
+  } catch (const RtMidiError& e) {
+    std::cerr << "no MIDI ports for the journey: " << e.getMessage() << "\n";
+    keyboard_.reset();
+    sink_.reset();
   }
 }
 
