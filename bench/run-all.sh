@@ -8,3 +8,9 @@ for b in "$build"/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
+# The whole program on a virtual display of its own: CPU and memory at rest
+# and in an exercise.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  echo "== desktop"
+  bash "$(dirname "$0")/desktop.sh" "$build" 3 10
+fi

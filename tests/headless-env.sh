@@ -5,9 +5,6 @@
 export QT_QPA_PLATFORM=offscreen
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 export JACK_NO_AUDIO_RESERVATION=1
-# A server name of its own per run, so that two runs on one machine never
-# share or stop each other's server.
-export JACK_DEFAULT_SERVER=tavrino-test-$$-$RANDOM
 # Only read by a sanitizer build (make test-sanitize): stop at the first
 # report; leaks inside the libraries underneath are listed in lsan.supp.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}
@@ -21,13 +18,30 @@ if [ "$(id -u)" = 0 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
 fi
 
+# A JACK server of the run's own. JACK keeps a registry of at most eight
+# servers in shared memory and reuses the entry of a dead server only under
+# the same name, so the runs take the first free name of eight: two runs on
+# one machine never share or stop each other's server, and servers killed
+# without their clean-up never fill the registry. With no server running at
+# all, whatever registry is left is stale and is cleared.
 jack_pid=
 if command -v jackd >/dev/null; then
-  jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 512 >"${1:-build}/jackd-$JACK_DEFAULT_SERVER.log" 2>&1 &
-  jack_pid=$!
-  for _ in $(seq 150); do  # up to 15 s on a loaded machine
-    jack_lsp -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 && break
-    sleep 0.1
+  if ! pgrep -x jackd >/dev/null && ! pgrep -x jackdbus >/dev/null; then
+    rm -f /dev/shm/jack-shm-registry /dev/shm/jack_sem.* /dev/shm/jack-[0-9]* /dev/shm/jack_db-* 2>/dev/null
+  fi
+  for slot in 0 1 2 3 4 5 6 7; do
+    export JACK_DEFAULT_SERVER=tavrino-test-$slot
+    jack_lsp -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 && continue  # another run's
+    jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 512 \
+      >"${1:-build}/jackd-$JACK_DEFAULT_SERVER.log" 2>&1 &
+    jack_pid=$!
+    for _ in $(seq 150); do  # up to 15 s on a loaded machine
+      kill -0 "$jack_pid" 2>/dev/null || break
+      jack_lsp -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 && break 2
+      sleep 0.1
+    done
+    kill "$jack_pid" 2>/dev/null
+    jack_pid=
   done
 fi
 stop_headless_services() { [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null; wait 2>/dev/null; }

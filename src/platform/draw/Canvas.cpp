@@ -36,5 +36,10 @@ QImage* ResolveTarget(GraphicsData& g) {
 
 void PresentTarget(GraphicsData& g) {
   if (!g.isCanvas) return;
-  if (Gadget canvas = g.canvas.lock()) CanvasPresent(canvas);
+  Gadget canvas = g.canvas.lock();
+  if (!canvas) return;
+  // A frame shown before this one, of this size, tells which tiles may
+  // differ; otherwise all may.
+  CanvasPresent(canvas, g.keys.Differing(g.shownKeys));
+  g.shownKeys = g.keys;
 }

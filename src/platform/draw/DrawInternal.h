@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/draw/Damage.h"
 #include "platform/draw/Draw.h"
 
 struct DrawState {
@@ -50,6 +51,17 @@ struct GraphicsData {
   std::optional<QRect> appliedClip;
   bool clipKnown = false;
   qreal appliedOpacity = -1;
+
+  // A frame is cleared and drawn whole, but mostly the same items land on
+  // the same pixels as in the frame before. So the target remembers where
+  // it holds anything but its clear colour (clearing repaints only there),
+  // and what was drawn on each tile: only tiles whose drawing differs from
+  // the frame shown last are compared and handed on when a frame is shown.
+  qint64 buffer = 0;  // the image these describe, by its serial number
+  std::optional<QRgb> clearedTo;  // outside `drawn` every pixel has it; none: unknown
+  TileDamage drawn;
+  TileKeys keys;
+  TileKeys shownKeys;  // of the frame shown last; of another size: none shown yet
 };
 
 // The selected target (null: none).
@@ -71,6 +83,20 @@ DrawState* CurrentState();  // never null: without a target, a state of its own
 QRect DeviceBox(const DrawState& s, float x, float y, const QRectF& local);
 // The same placement as a transform, for rotated or mirrored drawing.
 QTransform ItemTransform(const DrawState& s, float x, float y);
+
+// Notes that drawing an item may have changed the pixels of a device
+// rectangle (more may be noted than was drawn, never less). The item's key
+// stands for everything that decides its pixels besides the rectangle, the
+// alpha and the viewport, which are added here: drawing the same item on
+// the same pixels again gives the same key.
+void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item);
+// Keys of items: a colour, or an image by its content (QImage::cacheKey),
+// combined with the placement of transformed items.
+uint64_t ColourItem(QRgb colour);
+uint64_t TransformedItem(uint64_t item, const QTransform& transform, const QRectF& local);
+// The device rectangle that drawing a local rectangle under a transform
+// may touch, smoothing included.
+QRect TransformedBox(const QTransform& transform, const QRectF& local);
 
 // Fills device pixels with a colour under the painter's viewport and alpha.
 void FillBox(GraphicsData& g, const QRect& box, QRgb colour);

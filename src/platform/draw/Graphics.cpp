@@ -40,11 +40,21 @@ int GraphicsHeight() {
 void Cls() {
   GraphicsData* g = ActiveTarget();
   if (!g) return;
+  QRgb colour = qRgb(g->state.clsRed, g->state.clsGreen, g->state.clsBlue);
   QPainter* p = g->painter.get();
   p->save();
   p->setClipping(false);
   p->setOpacity(1);
-  p->fillRect(g->target->rect(), QColor(g->state.clsRed, g->state.clsGreen, g->state.clsBlue));
+  // Where nothing was drawn since the last clear to this colour, the
+  // pixels have it already.
+  if (g->clearedTo == colour) {
+    for (const QRect& r : g->drawn.Rects()) p->fillRect(r, QColor(colour));
+  } else {
+    p->fillRect(g->target->rect(), QColor(colour));
+    g->clearedTo = colour;
+  }
+  g->drawn.Clear();
+  g->keys.Fill(ColourItem(colour));
   p->restore();
 }
 
@@ -53,6 +63,32 @@ void Flip(int) {
   if (!g || !ResolveTarget(*g) || !g->painter->isActive()) return;
   g->painter->end();
   PresentTarget(*g);
+}
+
+void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item) {
+  QRect area = g.appliedClip ? box & *g.appliedClip : box;
+  g.drawn.Mark(area);
+  uint64_t key = MixKey(item, (uint64_t(uint32_t(box.x())) << 32) | uint32_t(box.y()));
+  key = MixKey(key, (uint64_t(uint32_t(box.width())) << 32) | uint32_t(box.height()));
+  if (g.appliedClip) {
+    key = MixKey(key, (uint64_t(uint32_t(g.appliedClip->x())) << 32) | uint32_t(g.appliedClip->y()));
+    key = MixKey(key, (uint64_t(uint32_t(g.appliedClip->width())) << 32) | uint32_t(g.appliedClip->height()));
+  }
+  g.keys.Add(area, MixKey(key, qRound64(g.appliedOpacity * 1e6)));
+}
+
+uint64_t ColourItem(QRgb colour) { return MixKey(1, colour); }
+
+uint64_t TransformedItem(uint64_t item, const QTransform& transform, const QRectF& local) {
+  const qreal values[] = {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(),
+                          transform.dy(),  local.x(),       local.y(),       local.width(), local.height()};
+  uint64_t key = MixKey(item, 2);
+  for (qreal v : values) key = MixKey(key, qRound64(v * 65536));
+  return key;
+}
+
+QRect TransformedBox(const QTransform& transform, const QRectF& local) {
+  return transform.mapRect(local.normalized()).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 GraphicsData* ActiveTarget() {
@@ -65,6 +101,15 @@ GraphicsData* ActiveTarget() {
     g.painter->setRenderHint(QPainter::SmoothPixmapTransform);
     g.clipKnown = false;
     g.appliedOpacity = -1;
+    // Of a buffer made anew (a canvas's, after it changed size) nothing
+    // is known.
+    const qint64 buffer = g.target->cacheKey() >> 32;
+    if (g.buffer != buffer || g.drawn.Size() != g.target->size()) {
+      g.buffer = buffer;
+      g.drawn.Reset(g.target->size(), true);
+      g.keys.Reset(g.target->size(), 0);
+      g.clearedTo.reset();
+    }
   }
   // The viewport is applied only when it changed; one that covers the
   // whole target is no clip at all, which keeps Qt on its fastest paths.
@@ -96,6 +141,7 @@ void FillBox(GraphicsData& g, const QRect& box, QRgb colour) {
   int band = g.state.alpha < 1 ? kBand : area.height();
   for (int y = area.top(); y <= area.bottom(); y += band)
     g.painter->fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
+  MarkDrawn(g, area, ColourItem(colour));
 }
 
 void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
@@ -105,6 +151,7 @@ void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
   constexpr int kBand = 64;
   for (int y = 0; y < image.height(); y += kBand)
     g.painter->drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+  MarkDrawn(g, QRect(at, image.size()), image.cacheKey());
 }
 
 uint32_t ReadPixel(int x, int y) {

@@ -227,9 +227,11 @@ void DrawText(const Text& text, float x, float y) {
   if (line.image.isNull()) return;
   QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
   if (!s.Upright()) {
-    g->painter->setTransform(ItemTransform(s, x, y));
+    QTransform placed = ItemTransform(s, x, y);
+    g->painter->setTransform(placed);
     g->painter->drawImage(local, line.image);
     g->painter->resetTransform();
+    MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
     return;
   }
   QRect box = DeviceBox(s, x, y, local);

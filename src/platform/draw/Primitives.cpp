@@ -34,12 +34,15 @@ void DrawFramePart(ImageData& image, int frame, const QRect& source, float x, fl
     }
     const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
     g->painter->drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
+    MarkDrawn(*g, box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3));
     return;
   }
   const QImage& tinted = image.Prepare(frame, s.Colour(), source, source.size());
-  g->painter->setTransform(ItemTransform(s, x, y));
+  QTransform placed = ItemTransform(s, x, y);
+  g->painter->setTransform(placed);
   g->painter->drawImage(local, tinted, QRectF(tinted.rect()));
   g->painter->resetTransform();
+  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(tinted.cacheKey(), placed, local));
 }
 
 }  // namespace
@@ -69,9 +72,11 @@ void DrawRect(float x, float y, float width, float height) {
     FillBox(*g, DeviceBox(s, x, y, local), s.Colour());
     return;
   }
-  g->painter->setTransform(ItemTransform(s, x, y));
+  QTransform placed = ItemTransform(s, x, y);
+  g->painter->setTransform(placed);
   g->painter->fillRect(local.normalized(), FillColour(s));
   g->painter->resetTransform();
+  MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(ColourItem(s.Colour()), placed, local));
 }
 
 void DrawOval(float x, float y, float width, float height) {
@@ -82,9 +87,12 @@ void DrawOval(float x, float y, float width, float height) {
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);
   p->setBrush(FillColour(s));
-  p->setTransform(ItemTransform(s, x, y));
+  QTransform placed = ItemTransform(s, x, y);
+  p->setTransform(placed);
   p->drawEllipse(QRectF(0, 0, width, height).normalized());
   p->resetTransform();
+  MarkDrawn(*g, TransformedBox(placed, QRectF(0, 0, width, height)),
+            TransformedItem(MixKey(ColourItem(s.Colour()), 4), placed, QRectF(0, 0, width, height)));
   p->setBrush(Qt::NoBrush);
   p->setRenderHint(QPainter::Antialiasing, false);
 }
@@ -103,6 +111,9 @@ void DrawLine(float x1, float y1, float x2, float y2) {
   g->painter->setPen(QPen(FillColour(s), 0));
   g->painter->drawLine(start, end);
   g->painter->setPen(Qt::NoPen);
+  QRectF span(start, end);
+  MarkDrawn(*g, TransformedBox(QTransform(), span).adjusted(-1, -1, 1, 1),
+            TransformedItem(MixKey(ColourItem(s.Colour()), 5), QTransform(), span));
 }
 
 void DrawImage(const Image& image, float x, float y, int frame) {

@@ -3,9 +3,12 @@
 // mouse-sensitive panels.
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/gui/CanvasBackend.h"
@@ -95,16 +98,16 @@ class CanvasWidget : public ClientWidget {
     return ClientWidget::event(event);
   }
 
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     Gadget g = GadgetOf(this);
     QPainter painter(this);
-    // The canvas paints every pixel itself (it is opaque): where no frame
-    // reaches, as before the first one or after the canvas grew, it shows
-    // its background, so that a grab is always defined.
+    // The canvas paints every pixel it is asked for itself (it is opaque):
+    // where no frame reaches, as before the first one or after the canvas
+    // grew, it shows its background, so that a grab is always defined.
     QRect frame = g ? QRect(QPoint(0, 0), g->front.size()) : QRect();
-    if (!frame.isEmpty()) painter.drawImage(0, 0, g->front);
+    for (const QRect& r : event->region() & frame) painter.drawImage(r.topLeft(), g->front, r);
     QColor background = autoFillBackground() ? palette().color(QPalette::Window) : QColor(Qt::black);
-    for (const QRect& r : QRegion(rect()).subtracted(frame)) painter.fillRect(r, background);
+    for (const QRect& r : event->region().subtracted(frame)) painter.fillRect(r, background);
     if (!g) return;
     // A paint the program did not cause asks it to draw again.
     if (!g->presentPending && !g_grabbing) QueueEvent(MakeEvent(EVENT_GADGETPAINT, g.get()));
@@ -175,16 +178,50 @@ QImage* CanvasBackBuffer(const Gadget& canvas) {
   return &g->back;
 }
 
-void CanvasPresent(const Gadget& canvas) {
+void CanvasPresent(const Gadget& canvas, const std::vector<QRect>& mayDiffer) {
   GadgetData* g = CanvasData(canvas);
   if (!g) return;
-  // The buffers trade places: the frame is shown without a copy, and the
-  // next one is drawn over the frame before it.
-  g->front.swap(g->back);
-  if (g->widget->isVisible()) {
-    g->presentPending = true;
-    g->widget->update();
+  // The shown frame is brought up to date where it differs, and only that
+  // is painted again: a frame like the one before costs the display
+  // nothing, and the back buffer stays as drawn for the next frame.
+  QRegion changed;
+  if (g->front.size() != g->back.size()) {
+    g->front = g->back.copy();
+    changed = QRect(QPoint(0, 0), g->front.size());
+  } else {
+    changed = CopyChangedBlocks(g->back, g->front, mayDiffer);
   }
+  if (!changed.isEmpty() && g->widget->isVisible()) {
+    g->presentPending = true;
+    g->widget->update(changed);
+  }
+}
+
+void CanvasPresent(const Gadget& canvas) {
+  if (GadgetData* g = CanvasData(canvas)) CanvasPresent(canvas, {g->back.rect()});
+}
+
+QRegion CopyChangedBlocks(const QImage& from, QImage& to, const std::vector<QRect>& areas) {
+  QRegion changed;
+  const QRect whole = to.rect() & from.rect();
+  for (const QRect& area : areas) {
+    const QRect inside = area & whole;
+    for (int top = inside.top(); top <= inside.bottom(); top += kPresentBlock) {
+      const int height = std::min(kPresentBlock, inside.bottom() + 1 - top);
+      for (int left = inside.left(); left <= inside.right(); left += kPresentBlock) {
+        const int width = std::min(kPresentBlock, inside.right() + 1 - left);
+        const size_t bytes = static_cast<size_t>(width) * 4;
+        int y = top;
+        while (y < top + height &&
+               std::memcmp(from.constScanLine(y) + left * 4, to.constScanLine(y) + left * 4, bytes) == 0)
+          ++y;
+        if (y == top + height) continue;
+        for (y = top; y < top + height; ++y) std::memcpy(to.scanLine(y) + left * 4, from.constScanLine(y) + left * 4, bytes);
+        changed += QRect(left, top, width, height);
+      }
+    }
+  }
+  return changed;
 }
 
 std::shared_ptr<void>& CanvasDrawState(const Gadget& canvas) {

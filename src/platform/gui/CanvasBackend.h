@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/GadgetHandle.h"
 
@@ -14,12 +17,22 @@
 // it, then present it.
 QImage* CanvasBackBuffer(const Gadget& canvas);
 
-// Shows the back buffer's content on the canvas by swapping it with the
-// shown buffer, so drawing the next frame may start at once. The back
-// buffer then holds an older frame (or is made anew): a frame must draw
-// every pixel, as clearing first does. Does nothing for a gadget that is
-// no canvas.
+// Shows the back buffer's content on the canvas. Only the given areas may
+// differ from the frame shown before: within them, whatever changed is
+// copied to the shown frame and handed to the display; nothing else is.
+// When the canvas changed size meanwhile, the whole frame is. The back
+// buffer keeps its content, so the next frame may start from it. Does
+// nothing for a gadget that is no canvas.
+void CanvasPresent(const Gadget& canvas, const std::vector<QRect>& mayDiffer);
+// The same for a frame that may differ anywhere.
 void CanvasPresent(const Gadget& canvas);
+
+// Copies the blocks of `from` that differ from `to` within the areas into
+// `to` and returns them: squares of kPresentBlock pixels on a grid from
+// each area's top left, cut to the area. Both images have one size and
+// 32-bit pixels.
+constexpr int kPresentBlock = 32;
+QRegion CopyChangedBlocks(const QImage& from, QImage& to, const std::vector<QRect>& areas);
 
 // One slot per canvas where the drawing layer keeps its own state
 // (colour, origin, viewport...). Freed with the canvas. Throws

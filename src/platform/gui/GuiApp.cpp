@@ -120,10 +120,15 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "TavrinoVasto";
     static char* argv[] = {name, nullptr};
-    // The HTML view's engine needs its contexts shared, set before the
-    // application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing of the program draws with GL, and the HTML view composes its
+    // pages in software: so the window system's GL, with its driver and
+    // shader compiler (tens of MB), stays out of the process. The setting
+    // is read once, here; programs started later (the web browser) do not
+    // inherit it. A user who sets it keeps what they set.
+    const bool noGl = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    if (noGl) qputenv("QT_XCB_GL_INTEGRATION", "none");
     new QApplication(argc, argv);
+    if (noGl) qunsetenv("QT_XCB_GL_INTEGRATION");
   }
   if (!g_hub) {
     if (QGuiApplication::platformName() == "offscreen") g_previousHandler = qInstallMessageHandler(QuietOffscreen);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -77,6 +78,10 @@ HtmlViewWidget::HtmlViewWidget(QWidget* parent, int style, std::function<void(co
 void HtmlViewWidget::EnsureEngine() {
   if (engine_) return;
   AllowRunningAsRoot();
+  // The view composes its pages in software, as the canvas is drawn: no
+  // GL is loaded for it (the engine then renders without its GPU process).
+  // This holds from the first view on; later ones find it set.
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   engine_ = new QWebEngineView(this);
   engine_->setPage(new Page(Profile(), engine_, style_, &on_link_));
   engine_->setGeometry(rect());
