@@ -58,8 +58,19 @@ void FensterSchliessen(const Gadget& window) {
     ActivateGadget(LektionenBrowser::Window);
     return;
   }
-  EnableGadget(MDI::Window);
   HideGadget(window);
+  // The assistant's last page sends the learner to "Select exercise",
+  // which waited while the assistant was open.
+  if (window == LektionenAssistent::Window) MDI::SwitchSomeMenus({0}, {MDI::MENU_OPEN});
+  // A dialog opened over another (the mouse test over the name input, help
+  // over the assistant, an evaluation over the settings) hands the keyboard
+  // back to the one below; the main window takes input again only when no
+  // dialog is left.
+  if (Gadget offen = LastShownDialog(MDI::Window)) {
+    ActivateGadget(offen);
+    return;
+  }
+  EnableGadget(MDI::Window);
   ActivateGadget(MDI::Canvas);
 }
 

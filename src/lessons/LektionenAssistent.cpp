@@ -247,10 +247,10 @@ void LektionenAssistent::Event(const Gadget& source) {
   }
   if (source == Button[BUT_OK]) {
     if (AssiSchritt == ASSI_LETZTER_SCHRITT) {
-      EnableGadget(MDI::Window);
-      HideGadget(Window);
+      // Closed as its close box closes it, so that both ways leave the
+      // main window and its menu alike.
       AssiSchritt = 0;
-      ActivateGadget(MDI::Canvas);
+      EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, Window));
       return;
     }
     AssiSchritt = Weiter(AssiSchritt);

@@ -1,4 +1,5 @@
 // The first start on a new account, then the name input and the mouse test.
+#include <QAction>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,14 @@
 #include "app/AppState.h"
 #include "app/EventLoop.h"
 #include "app/Hauptprogramm.h"
+#include "app/InfoFenster.h"
 #include "app/InputFenster.h"
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "platform/gui/GadgetData.h"
+#include "platform/gui/GuiBackend.h"
 #include "platform/sys/Desktop.h"
 #include "platform/locale/Locale.h"
 #include "settings/IniClass.h"
@@ -170,20 +174,45 @@ TEST_F(NameInput, RefusesAnythingButThreeOrMoreLetters) {
   }
 }
 
-TEST_F(NameInput, ANewPlayerGoesOnToTheMouseTest) {
-  IniClass::Schreiben("", "Bea", "MausZeit", "0");
-  for (const Gadget& button : {QuestionFenster::Button1, QuestionFenster::Button2, QuestionFenster::Button3})
-    SetGadgetText(button, "");
-  Menu(MDI::MENU_NAME);
-  SetGadgetText(InputFenster::TextFeld, "Bea");
-  Action(InputFenster::Button[InputFenster::BUT_OK]);
-  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Bea"));
-  // The name input's queued close gives the canvas the focus back while
-  // the test stays open on top.
-  EXPECT_EQ(AktivesFenster(), MDI::Window);
-  EXPECT_TRUE(Enabled(MDI::Window));
-  EXPECT_EQ(GadgetText(Markiert()), Text("HERE")) << "the mouse test shows its first mark";
-  Screenshot("01-mouse-test", QuestionFenster::Window);
+TEST_F(NameInput, ANewPlayerGoesOnToTheMouseTestWhichStaysModalUntilItEnds) {
+  // The name accepted by the button and by the window's close box, which
+  // checks it as the button does.
+  struct Case { const char* name; bool schliessfeld; } cases[] = {{"Bea", false}, {"Cleo", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    IniClass::Schreiben("", c.name, "MausZeit", "0");
+    for (const Gadget& button : {QuestionFenster::Button1, QuestionFenster::Button2, QuestionFenster::Button3})
+      SetGadgetText(button, "");
+    Menu(MDI::MENU_NAME);
+    SetGadgetText(InputFenster::TextFeld, c.name);
+    if (c.schliessfeld) EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InputFenster::Window));
+    else EmitEvent(CreateEvent(EVENT_GADGETACTION, InputFenster::Button[InputFenster::BUT_OK]));
+    // The name input's own close is queued and handled after the test
+    // has been shown: the test keeps the focus and the main window
+    // stays closed to input.
+    Pump();
+    EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text(c.name));
+    EXPECT_FALSE(GadgetWidget(InputFenster::Window)->isVisible());
+    EXPECT_EQ(AktivesFenster(), QuestionFenster::Window);
+    EXPECT_FALSE(Enabled(MDI::Window));
+    EXPECT_EQ(GadgetText(Markiert()), Text("HERE")) << "the mouse test shows its first mark";
+    if (!c.schliessfeld) Screenshot("01-mouse-test", QuestionFenster::Window);
+    // A learner's menu choice on the main window is refused meanwhile.
+    MDI::Menus[MDI::MENU_HELP]->action->trigger();
+    Pump();
+    EXPECT_FALSE(GadgetWidget(InfoFenster::Window)->isVisible());
+    EXPECT_EQ(AktivesFenster(), QuestionFenster::Window);
+    // Only the end of the test gives the main window back.
+    for (int i = 0; i < 11; ++i) {
+      EXPECT_FALSE(Enabled(MDI::Window)) << "click " << i;
+      Action(Markiert());
+      Jetzt += 300;
+    }
+    EXPECT_GT(IniClass::Value("", c.name, "MausZeit"), 0);
+    EXPECT_FALSE(GadgetWidget(QuestionFenster::Window)->isVisible());
+    EXPECT_TRUE(Enabled(MDI::Window));
+    EXPECT_EQ(ActiveGadget(), MDI::Canvas);
+  }
 }
 
 TEST_F(MouseTest, ElevenMarkedClicksMeasureHalfTheMeanTimePerClick) {
@@ -237,6 +266,7 @@ TEST_F(MouseTest, SendsEachTimeAndStoresItByTheRule) {
 
 TEST_F(NameInput, FromTheMenuInTheCurrentLanguage) {
   ASSERT_TRUE(Sprachen[1]);
+  IniClass::Schreiben("", "Ann", "MausZeit", "150");  // no mouse test follows
   SetLocalizationLanguage(Sprachen[1]);
   Menu(MDI::MENU_NAME);
   EXPECT_EQ(GadgetText(InputFenster::Button[InputFenster::BUT_OK]), Text("FERTIG"));

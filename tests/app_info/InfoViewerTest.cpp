@@ -3,6 +3,7 @@
 // that ends an examination, whose OK asks for the next one.
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "AppHarness.h"
@@ -11,6 +12,7 @@
 #include "app/EventLoop.h"
 #include "app/InfoFenster.h"
 #include "app/MDI.h"
+#include "app/Parameter.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
@@ -98,12 +100,13 @@ class Evaluation : public Viewer {
     Viewer::TearDown();
   }
   // Runs the examination with the scrolling notes and answers every
-  // question right until it ends.
-  void Pruefung() {
+  // question right until it ends; `waehrend` runs once it has begun.
+  void Pruefung(const std::function<void()>& waehrend = {}) {
     Menu(MDI::MENU_FLOATING);
     Menu(MDI::MENU_COMPETITION);
     Ticks(7000 / 250 + 2, 250);
     ASSERT_EQ(Arbeitsschritt, 3);
+    if (waehrend) waehrend();
     for (int i = 0; i < 10 && Methode != 0; ++i) {
       ASSERT_TRUE(WarteAufNote());
       SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
@@ -273,6 +276,31 @@ TEST_F(Evaluation, WithoutAServerThePageShowsTheHandCode) {
   EXPECT_EQ(AktivesFenster(), MDI::Window);
   EXPECT_EQ(Countdown, CountdownPhase::None);
   EXPECT_EQ(Methode, 0);
+}
+
+TEST_F(Evaluation, AnExaminationEndingUnderTheSettingsGoesBackToThem) {
+  LoopbackServer server(HttpReply(200, "OK"));
+  ResultServer = Text(server.Url(""));
+  for (bool mitOk : {true, false}) {
+    SCOPED_TRACE(mitOk ? "evaluation closed by OK" : "evaluation closed by its close box");
+    // The learner opens the settings while the examination runs on.
+    Pruefung([] { Menu(MDI::MENU_PARA); });
+    ASSERT_TRUE(Sichtbar(Parameter::Window));
+    EXPECT_EQ(AktivesFenster(), InfoFenster::Window);
+    EXPECT_EQ(InfoFenster::WasIstZuSehen, 3);
+    if (mitOk) Action(InfoFenster::Button[InfoFenster::BUT_OK]);
+    else EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));
+    Pump();
+    EXPECT_FALSE(Sichtbar(InfoFenster::Window));
+    EXPECT_EQ(AktivesFenster(), Parameter::Window) << "the settings are still open";
+    EXPECT_FALSE(Enabled(MDI::Window));
+    EXPECT_EQ(Countdown != CountdownPhase::None, mitOk) << "only OK asks for the next examination";
+    EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, Parameter::Window));
+    Pump();
+    EXPECT_TRUE(Enabled(MDI::Window));
+    EXPECT_EQ(ActiveGadget(), MDI::Canvas);
+    Stopp();
+  }
 }
 
 TEST_F(Viewer, OkOnTheEvaluationPageByCheckedMethod) {

@@ -117,6 +117,35 @@ TEST_F(WindowTest, FocusFollowsShowingActivatingAndClicks) {
   EXPECT_FALSE(ActiveGadget());  // no window of the program has the focus
 }
 
+TEST_F(WindowTest, LastShownDialogIsTheTopOfTheDialogsStillShown) {
+  Gadget main = Window(400, 300);
+  auto dialog = [&] {
+    Gadget d = CreateWindow("dialog", 0, 0, 200, 100, main, WINDOW_CENTER | WINDOW_HIDDEN);
+    made_.push_back(d);
+    return d;
+  };
+  Gadget unten = dialog(), oben = dialog(), spaeter = dialog();
+  EXPECT_FALSE(LastShownDialog(main)) << "none shown yet";
+  ShowGadget(unten);
+  ShowGadget(oben);
+  EXPECT_EQ(LastShownDialog(main), oben);
+  // A disabled dialog still counts: it is on the screen.
+  DisableGadget(oben);
+  EXPECT_EQ(LastShownDialog(main), oben);
+  EnableGadget(oben);
+  HideGadget(oben);
+  EXPECT_EQ(LastShownDialog(main), unten);
+  // Shown again, a dialog is on top again; a freed one is gone.
+  ShowGadget(spaeter);
+  ShowGadget(unten);
+  EXPECT_EQ(LastShownDialog(main), unten);
+  FreeGadget(unten);
+  EXPECT_EQ(LastShownDialog(main), spaeter);
+  EXPECT_FALSE(LastShownDialog(spaeter)) << "only children of the window count";
+  EXPECT_FALSE(LastShownDialog(nullptr));
+  Drain();
+}
+
 TEST_F(WindowTest, MenusKeepTextsAndChecksAndReportTags) {
   Gadget w = Window(400, 300, WINDOW_TITLEBAR | WINDOW_MENU | WINDOW_CLIENTCOORDS);
   Gadget start = CreateMenu("Start   ", 0, WindowMenu(w));

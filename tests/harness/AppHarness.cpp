@@ -92,9 +92,19 @@ void Action(const Gadget& gadget) {
 }
 
 void Bereit() {
-  if (AktivesFenster() == InputFenster::Window) {
-    SetGadgetText(InputFenster::TextFeld, "Ann");
-    Action(InputFenster::Button[InputFenster::BUT_OK]);
+  // Dialogs left open over one another close from the top down; the name
+  // input closes only with a name, and a new name opens the mouse test.
+  for (int i = 0; i < 10; ++i) {
+    Gadget dialog = LastShownDialog(MDI::Window);
+    if (!dialog) break;
+    if (dialog == InputFenster::Window) {
+      Focus(dialog);
+      SetGadgetText(InputFenster::TextFeld, "Ann");
+      Action(InputFenster::Button[InputFenster::BUT_OK]);
+    } else {
+      EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, dialog));
+      Pump();
+    }
   }
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, QuestionFenster::Window));
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));

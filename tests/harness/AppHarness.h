@@ -41,8 +41,9 @@ void Click(int x, int y);
 // Focus to the window, as a click into it would move it.
 void Focus(const Gadget& window);
 void Action(const Gadget& gadget);
-// Closes whatever dialog start-up left open (naming the player "Ann")
-// and gives the main canvas the focus: the state a learner starts from.
+// Closes whatever dialogs start-up or a test left open (naming the player
+// "Ann" if the name input is among them) and gives the main canvas the
+// focus: the state a learner starts from.
 void Bereit();
 // Whether a window takes input, or a menu item can be chosen.
 bool Enabled(const Gadget& gadget);

@@ -161,6 +161,9 @@ Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& 
                     int style = WINDOW_DEFAULT);
 Gadget Desktop();                                // the primary screen, as a gadget
 Gadget WindowMenu(const Gadget& window);         // the root of the window's menu bar
+// The child window of `window` shown last (by ShowGadget) that is still
+// shown; none when no child window of it is shown.
+Gadget LastShownDialog(const Gadget& window);
 void UpdateWindowMenu(const Gadget& window);     // shows menu changes
 int ClientWidth(const Gadget& gadget);           // inner size: where children go
 int ClientHeight(const Gadget& gadget);

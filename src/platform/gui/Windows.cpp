@@ -15,6 +15,19 @@ namespace {
 
 int BarHeight(QWidget* bar) { return bar && !bar->isHidden() ? bar->height() : 0; }
 
+// The child window of `window` shown last among those still shown (and
+// taking input, with onlyEnabled).
+Gadget LastShown(GadgetData* window, bool onlyEnabled) {
+  Gadget best;
+  for (const Gadget& top : TopGadgets()) {
+    if (top->cls != GADGET_WINDOW || top->group.lock().get() != window || !top->widget || !top->widget->isVisible() ||
+        (onlyEnabled && !top->enabled))
+      continue;
+    if (!best || top->shownOrder > best->shownOrder) best = top;
+  }
+  return best;
+}
+
 class WindowWidget : public QWidget {
  public:
   WindowWidget(GadgetData* gadget, QWidget* parent, Qt::WindowFlags flags)
@@ -102,16 +115,7 @@ class WindowWidget : public QWidget {
     return g && g->widget == this ? g : nullptr;
   }
 
-  static Gadget LastShownChild(GadgetData* window) {
-    Gadget best;
-    for (const Gadget& top : TopGadgets()) {
-      if (top->cls != GADGET_WINDOW || top->group.lock().get() != window || !top->enabled || !top->widget ||
-          !top->widget->isVisible())
-        continue;
-      if (!best || top->shownOrder > best->shownOrder) best = top;
-    }
-    return best;
-  }
+  static Gadget LastShownChild(GadgetData* window) { return LastShown(window, true); }
 
   // Reports a move or size the user made; sizes and positions the program
   // set itself are known and raise nothing.
@@ -260,6 +264,8 @@ Gadget Desktop() {
   }();
   return desktop;
 }
+
+Gadget LastShownDialog(const Gadget& window) { return window ? LastShown(window.get(), false) : nullptr; }
 
 Gadget WindowMenu(const Gadget& window) { return window ? window->menuRoot : nullptr; }
 
