@@ -156,13 +156,16 @@ void Combo(const Gadget& source, int index) {
   }
   if (index < 0) return;
   const Text text = GadgetItemText(source, index);
+  // A port chosen here is used at once, not from the next start on.
   if (source == P::ComboBox[P::COMB_MIDI_OUT]) {
     Midi("MidiOutDevice", text);
+    MIDI::SwitchOut(text);
   } else if (source == P::ComboBox[P::COMB_AUDIO_OUT]) {
     Midi("AudioOutDevice", text);
   } else if (source == P::ComboBox[P::COMB_MIDI_IN]) {
     Midi("MidiInDevice", text);
     P::AmpelZustand = 0;
+    MIDI::SwitchIn(text);
   } else if (source == P::ComboBox[P::COMB_AUDIO_IN]) {
     Midi("AudioInDevice", text);
   } else if (source == P::ComboBox[P::COMB_MIDI_GM]) {

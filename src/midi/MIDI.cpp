@@ -33,6 +33,11 @@ struct Side {
 Text outOpenName;
 Text inOpenName;
 
+// The watch on the open input port's presence in the system's list.
+bool g_pruefungAngesetzt = false;
+int g_naechstePruefung = 0;
+bool g_eingangWeg = false;
+
 Side OutSide() {
   return {MidiDirection::Out, MIDI::MidiOut, MIDI::OutStarted, outOpenName,
           "Corvane Midi Output Client", "Corvane Midi Output", "PROBLEM WITH MIDI *OUT* PORT",
@@ -45,6 +50,18 @@ Side InSide() {
           "MIDI IN PROBLEM with ", "NO MIDI IN POSSIBLE"};
 }
 
+// The ports the client lists, less this program's own: those would loop
+// the output back into the input.
+std::vector<Text> Offered(Side side) {
+  std::vector<Text> names;
+  if (!side.client) return names;
+  for (int i = 0, n = side.client->PortCount(); i < n; ++i) {
+    Text name = side.client->PortName(i);
+    if (!MIDI::IsOwnPort(name)) names.push_back(std::move(name));
+  }
+  return names;
+}
+
 void StartSide(Side side) {
   if (side.state == MIDI::NO_CLIENT) {
     Text error;
@@ -55,14 +72,14 @@ void StartSide(Side side) {
     }
     side.state = MIDI::NO_PORT;
   }
-  if (side.state == MIDI::NO_PORT && side.client->PortCount() > 0) side.state = MIDI::PORTS;
+  if (side.state == MIDI::NO_PORT && !Offered(side).empty()) side.state = MIDI::PORTS;
 }
 
-int TryCatch(Side side, int index) {
-  const Text name = side.client->PortName(index);
+int TryCatch(Side side, const Text& name) {
   try {
     side.client->Open(name, side.portName);
     side.openName = name;
+    if (side.direction == MidiDirection::In) g_eingangWeg = false;
     return MIDI::OPEN;
   } catch (const std::exception& e) {
     Print(Text(side.problemLine) + e.what());
@@ -74,18 +91,16 @@ int TryCatch(Side side, int index) {
 // The stored name first; else the first port that fits. Ports that are all
 // unfit count as no port at all, so nothing is reported.
 int OpenByName(Side side, const Text& name) {
-  const int count = side.client->PortCount();
+  const std::vector<Text> ports = Offered(side);
   bool tried = false;
-  for (int i = 0; i < count; ++i) {
-    if (side.client->PortName(i) != name) continue;
+  for (const Text& port : ports) {
+    if (port != name) continue;
     tried = true;
-    if (TryCatch(side, i) == MIDI::OPEN) return MIDI::OPEN;
+    if (TryCatch(side, port) == MIDI::OPEN) return MIDI::OPEN;
   }
-  int fallback = -1;
-  for (int i = 0; i < count && fallback < 0; ++i)
-    if (MIDI::FitsAsFallback(side.client->PortName(i))) fallback = i;
-  if (fallback < 0 && !tried) return MIDI::NO_PORT;
-  if (fallback >= 0 && TryCatch(side, fallback) == MIDI::OPEN) return MIDI::OPEN;
+  const auto fallback = std::find_if(ports.begin(), ports.end(), MIDI::FitsAsFallback);
+  if (fallback == ports.end() && !tried) return MIDI::NO_PORT;
+  if (fallback != ports.end() && TryCatch(side, *fallback) == MIDI::OPEN) return MIDI::OPEN;
   Notify(side.impossibleBox);
   return MIDI::FAILED;
 }
@@ -123,9 +138,26 @@ void SendBytes(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-// Our own ports would echo the output back into the input.
-bool MIDI::FitsAsFallback(const Text& portName) {
-  return !portName.Contains("Through") && !portName.Contains("Corvane Midi");
+bool MIDI::FitsAsFallback(const Text& portName) { return !portName.Contains("Through"); }
+
+// A port is named "<client>:<port>" (ALSA adds " <client id>:<port id>");
+// JACK names a second client of a name already taken "<name>-01". Another
+// copy of this program has the same client names; its ports are no
+// instrument either.
+bool MIDI::IsOwnPort(const Text& portName) {
+  const int colon = portName.Instr(":");
+  if (colon == 0) return false;
+  const Text client = portName.Left(colon - 1);
+  for (Side side : {OutSide(), InSide()}) {
+    const Text own = side.clientName;
+    if (client == own) return true;
+    if (!client.StartsWith(own + "-")) continue;
+    const Text number = client.Mid(own.Len() + 2);
+    bool digits = !number.Empty();
+    for (int i = 1; i <= number.Len(); ++i) digits = digits && number.Asc(i) >= '0' && number.Asc(i) <= '9';
+    if (digits) return true;
+  }
+  return false;
 }
 
 int MIDI::StartUp() {
@@ -146,17 +178,51 @@ int MIDI::InAuf(const Text& name) {
   return 0;
 }
 
-int MIDI::OutTryCatch(int index) { return TryCatch(OutSide(), index); }
-int MIDI::InTryCatch(int index) { return TryCatch(InSide(), index); }
+int MIDI::OutTryCatch(int index) { return TryCatch(OutSide(), ListOutDevices(index)); }
+int MIDI::InTryCatch(int index) { return TryCatch(InSide(), ListInDevices(index)); }
 
-Text MIDI::ListOutDevices(int index) {
-  if (OutStarted <= NO_PORT || index < 0 || index >= MidiOut->PortCount()) return Text();
-  return MidiOut->PortName(index);
+namespace {
+
+Text Listed(Side side, int index) {
+  if (side.state <= MIDI::NO_PORT || index < 0) return Text();
+  const std::vector<Text> ports = Offered(side);
+  return index < static_cast<int>(ports.size()) ? ports[index] : Text();
 }
 
-Text MIDI::ListInDevices(int index) {
-  if (InStarted <= NO_PORT || index < 0 || index >= MidiIn->PortCount()) return Text();
-  return MidiIn->PortName(index);
+// Whether a port chosen while the program runs is to be opened now: an
+// open port makes way for it, and after a failed opening the chosen port
+// is tried. Otherwise it opens at the first use, as at start-up.
+bool ReadyToSwitch(Side side) {
+  if (side.state == MIDI::OPEN) return true;
+  if (side.state != MIDI::FAILED) return false;
+  side.client->Close();
+  side.state = MIDI::PORTS;
+  return true;
+}
+
+// Notes still sounding on a port about to be closed would hang there.
+void SilenceAll() {
+  try {
+    for (unsigned char status = 0xB0; status <= 0xBF; ++status) MIDI::MidiOut->Send({status, 123, 0});
+  } catch (const std::exception& e) {
+    Print(Text("all notes off failed: ") + e.what());
+  }
+}
+
+}  // namespace
+
+Text MIDI::ListOutDevices(int index) { return Listed(OutSide(), index); }
+Text MIDI::ListInDevices(int index) { return Listed(InSide(), index); }
+
+int MIDI::SwitchOut(const Text& name) {
+  if (OutStarted == OPEN) SilenceAll();
+  if (ReadyToSwitch(OutSide())) OutAuf(name);
+  return 0;
+}
+
+int MIDI::SwitchIn(const Text& name) {
+  if (ReadyToSwitch(InSide())) InAuf(name);
+  return 0;
 }
 
 int MIDI::SendNote(int channel, int note, int velocity) {
@@ -250,12 +316,6 @@ int MIDI::Close() {
 // stays open but hears nothing. Plugged in again, its port comes back
 // under the same name but is not connected to ours until we connect again.
 std::function<int()> MIDI::Uhr = [] { return MilliSecs(); };
-
-namespace {
-bool g_pruefungAngesetzt = false;
-int g_naechstePruefung = 0;
-bool g_eingangWeg = false;
-}  // namespace
 
 void MIDI::EingangPruefen() {
   if (InStarted != OPEN || !MidiIn) return;

@@ -49,13 +49,23 @@ class MIDI {
   // 3 when port `index` opened, 2 when it failed (reported in a box).
   static int OutTryCatch(int index);
   static int InTryCatch(int index);
-  // The name of port `index`; "" when there is none.
+  // The name of port `index` among the ports offered (the program's own
+  // left out); "" when there is none.
   static Text ListOutDevices(int index);
   static Text ListInDevices(int index);
-  // False for ports a learner never means: the system's loop-back ("Midi
-  // Through") and this program's own ports. Without a stored name, the
-  // first port that fits is opened (and is the one to store).
+  // A port chosen in the settings window, taking effect at once: an open
+  // port is closed (the output's sounding notes silenced first) and the
+  // chosen one opened; after a failed opening the chosen port is tried.
+  // A port not yet opened opens at its first use.
+  static int SwitchOut(const Text& name);
+  static int SwitchIn(const Text& name);
+  // False for the system's loop-back ("Midi Through"), which a learner
+  // never means: without a stored name, the first port that fits is
+  // opened (and is the one to store).
   static bool FitsAsFallback(const Text& portName);
+  // True for this program's own ports, which the lists never offer and
+  // which are never opened: they would loop the output into the input.
+  static bool IsOwnPort(const Text& portName);
   // Channel 1..16; values outside are brought into range.
   static int SendNote(int channel, int note, int velocity);
   static int SendProgrammChange(int channel, int program);

@@ -164,8 +164,11 @@ TEST(Images, PianoKeysLieWhereThePianoHitsThem) {
     // two and three, from C on even keyboards and from F on odd ones.
     const char* const fromC = "BBWBBBW";
     const char* const fromF = "BBBWBBW";
+    // The order is chosen before it is indexed: GCC 12 with UBSan reads
+    // "(c ? a : b)[i]" as b[0].
+    const char* const order = octaves % 2 == 0 ? fromC : fromF;
     for (int n = 0; n + 1 < whites; ++n) {
-      const bool black = (octaves % 2 == 0 ? fromC : fromF)[n % 7] == 'B';
+      const bool black = order[n % 7] == 'B';
       const int boundary = at(21 * (n + 1) + 4 + 1, 100);
       if (black) EXPECT_LT(boundary, 90) << octaves << " octaves, after white key " << n;
       else EXPECT_GT(boundary, 200) << octaves << " octaves, after white key " << n;

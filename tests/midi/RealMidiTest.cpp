@@ -1,6 +1,7 @@
 // The MIDI input and output over the system's MIDI service: a JACK server on
 // its dummy driver in the tests (started by tests/run-all.sh), ALSA where a
 // sound card exists. The test's own keyboard and sink are virtual ports.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,139 @@ TEST_F(RealMidiTest, OutputSendsProgramChangeAndEchoesToASecondPort) {
     EXPECT_TRUE(IsSubsequence(got, expected)) << "attempt " << attempt;
   }
   EXPECT_EQ(got, expected);
+}
+
+// The names of the ports the server lists, as a client of the test's own
+// sees them: inputs (what an output is connected to) or outputs.
+template <typename Client>
+std::vector<std::string> Names(std::unique_ptr<Client> lister) {
+  std::vector<std::string> names;
+  for (unsigned i = 0; lister && i < lister->getPortCount(); ++i) names.push_back(lister->getPortName(i));
+  return names;
+}
+
+std::vector<std::string> ServerPorts(bool inputs) {
+  return inputs ? Names(MakeClient<RtMidiOut>(Own("Lister"))) : Names(MakeClient<RtMidiIn>(Own("Lister"), 100u));
+}
+
+std::vector<std::string> Starting(const std::vector<std::string>& names, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& n : names)
+    if (n.rfind(prefix, 0) == 0) found.push_back(n);
+  return found;
+}
+
+std::vector<std::string> Offered(Text (*list)(int)) {
+  std::vector<std::string> names;
+  for (int i = 0; !list(i).Empty(); ++i) names.push_back(list(i).Utf8());
+  return names;
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST_F(RealMidiTest, TheProgramsOwnPortsAreNeverOffered) {
+  auto keyboard = MakeClient<RtMidiOut>(Own("Own Keyboard"));
+  auto sink = MakeClient<RtMidiIn>(Own("Own Sink"), 100u);
+  ASSERT_TRUE(keyboard && sink);
+  keyboard->openVirtualPort("keys");
+  sink->openVirtualPort("sink");
+  MIDI::StartUp();
+  const Text keys = Find(MIDI::ListInDevices, Own("Own Keyboard") + ":");
+  const Text synth = Find(MIDI::ListOutDevices, Own("Own Sink") + ":");
+  ASSERT_FALSE(keys.Empty() || synth.Empty()) << "the test's ports are not listed" << kServerHint;
+  // Both of the program's ports open, so that the server lists them.
+  Setting("MidiInDevice", keys);
+  Setting("MidiOutDevice", synth);
+  MIDI::Receive();
+  MIDI::SendNote(1, 60, 0);
+  ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
+  ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
+  std::vector<std::string> ownIn, ownOut;
+  ASSERT_TRUE(WaitFor([&] {
+    ownIn = Starting(ServerPorts(true), "Corvane Midi Input Client");
+    ownOut = Starting(ServerPorts(false), "Corvane Midi Output Client");
+    return !ownIn.empty() && !ownOut.empty();
+  })) << "the program's own ports are not on the server";
+
+  MIDI::StartUp();
+  const std::vector<std::string> outs = Offered(MIDI::ListOutDevices);
+  const std::vector<std::string> ins = Offered(MIDI::ListInDevices);
+  EXPECT_TRUE(Holds(outs, synth.Utf8()));
+  EXPECT_TRUE(Holds(ins, keys.Utf8()));
+  for (const std::string& own : ownIn) EXPECT_FALSE(Holds(outs, own)) << own;
+  for (const std::string& own : ownOut) EXPECT_FALSE(Holds(ins, own)) << own;
+  EXPECT_TRUE(NotifiedTexts().empty());
+}
+
+TEST_F(RealMidiTest, AnOutputChosenWhileOpenIsUsedAtOnce) {
+  auto first = MakeClient<RtMidiIn>(Own("First Sink"), 100u);
+  auto second = MakeClient<RtMidiIn>(Own("Second Sink"), 100u);
+  ASSERT_TRUE(first && second);
+  first->openVirtualPort("sink");
+  second->openVirtualPort("sink");
+  MIDI::StartUp();
+  const Text a = Find(MIDI::ListOutDevices, Own("First Sink") + ":");
+  const Text b = Find(MIDI::ListOutDevices, Own("Second Sink") + ":");
+  ASSERT_FALSE(a.Empty() || b.Empty()) << "the sinks are not listed" << kServerHint;
+  Setting("MidiOutDevice", a);
+  const Bytes before{0x90, 60, 100}, after{0x90, 61, 90};
+  MIDI::SendNote(1, 60, 100);
+  ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
+
+  Setting("MidiOutDevice", b);
+  MIDI::SwitchOut(b);
+  ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
+  std::vector<Bytes> gotA, gotB;
+  for (int attempt = 0; attempt < kAttempts && gotB.empty(); ++attempt) {
+    MIDI::SendNote(1, 61, 90);
+    WaitFor([&] {
+      Drain(*second, gotB);
+      return !gotB.empty();
+    });
+  }
+  std::this_thread::sleep_for(50ms);
+  Drain(*first, gotA);
+  Drain(*second, gotB);
+  ASSERT_FALSE(gotB.empty()) << "nothing reached the chosen port";
+  for (const Bytes& m : gotB) EXPECT_EQ(m, after);
+  // The first port heard its note and then all notes off, nothing after.
+  std::vector<Bytes> expectedA{before};
+  for (unsigned char status = 0xB0; status <= 0xBF; ++status) expectedA.push_back({status, 123, 0});
+  EXPECT_TRUE(IsSubsequence(gotA, expectedA));
+  EXPECT_TRUE(NotifiedTexts().empty());
+}
+
+TEST_F(RealMidiTest, AnInputChosenWhileOpenIsHeardAtOnce) {
+  auto first = MakeClient<RtMidiOut>(Own("First Keyboard"));
+  auto second = MakeClient<RtMidiOut>(Own("Second Keyboard"));
+  ASSERT_TRUE(first && second);
+  first->openVirtualPort("keys");
+  second->openVirtualPort("keys");
+  MIDI::StartUp();
+  const Text a = Find(MIDI::ListInDevices, Own("First Keyboard") + ":");
+  const Text b = Find(MIDI::ListInDevices, Own("Second Keyboard") + ":");
+  ASSERT_FALSE(a.Empty() || b.Empty()) << "the keyboards are not listed" << kServerHint;
+  Setting("MidiInDevice", a);
+  MIDI::Receive();
+  ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
+
+  Setting("MidiInDevice", b);
+  MIDI::SwitchIn(b);
+  ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
+  Bytes old{0x90, 50, 100}, chosen{0x90, 70, 100};
+  for (int attempt = 0; attempt < kAttempts && MIDI::IsAnyMessage() == 0; ++attempt) {
+    first->sendMessage(&old);
+    second->sendMessage(&chosen);
+    for (auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
+      MIDI::Receive();
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+  ASSERT_GT(MIDI::IsAnyMessage(), 0) << "nothing came from the chosen keyboard";
+  while (MIDI::IsAnyMessage() > 0) EXPECT_EQ(MIDI::GetNextMessage(0)->Note, 70);
+  EXPECT_TRUE(NotifiedTexts().empty());
 }
 
 // Run as a child process by ExitLetsTheLastNoteOffsLeave: starts a note on

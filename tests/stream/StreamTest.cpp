@@ -137,9 +137,13 @@ TEST(ArchiveSizesDeathTest, EntriesDeclaringOtherSizesThanTheirDataAreRefused) {
       {"deflated, less declared than it gives", zeros, 8, 99990, false},
   };
   auto readAll = [&] {
+#ifndef __SANITIZE_ADDRESS__
+    // (AddressSanitizer reserves more address space than the limit allows;
+    // its own allocator stops an allocation of the declared size there.)
     rlimit memory{};
     memory.rlim_cur = memory.rlim_max = rlim_t{1} << 30;
     setrlimit(RLIMIT_AS, &memory);
+#endif
     bool right = true;
     int i = 0;
     for (const auto& c : cases) {
