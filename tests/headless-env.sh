@@ -5,6 +5,13 @@
 export QT_QPA_PLATFORM=offscreen
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 export JACK_NO_AUDIO_RESERVATION=1
+# Only read by a sanitizer build (make test-sanitize): stop at the first
+# report; leaks inside the libraries underneath are listed in lsan.supp.
+# The browser engine of the HTML view frees some objects of its own with a
+# size other than their allocation's; that check is left to its makers.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:new_delete_type_mismatch=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sanitize/lsan.supp:print_suppressions=0}
 # Results go to a port where nothing listens, so that an examination's end
 # never waits on the network; tests that check the exchange start their own
 # server on 127.0.0.1.

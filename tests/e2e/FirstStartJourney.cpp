@@ -1,0 +1,47 @@
+// A new pupil's first start on an empty home folder, and the next start.
+#include <filesystem>
+
+#include "Trainer.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FirstStart : public Journey {};
+
+TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
+  Start();
+  X().FindWindow(kNameTitle);
+  X().Screenshot("first-start-name");
+  EnterName("Annabel");
+  X().FindWindow(kMouseTitle);
+  X().Screenshot("first-start-mouse-test");
+  PassMouseTest();
+  X().Screenshot("first-start-ready");
+
+  // The per-user folder holds the installed pages and pictures.
+  for (const char* installed : {"styles.css", "logo.png"})
+    EXPECT_TRUE(fs::exists(Trainer().UserFile(installed))) << installed;
+  const std::string settings = ReadUserFile("TavrinoVasto.Ini");
+  EXPECT_NE(settings.find("User=Annabel"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("[Annabel]"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("MausZeit="), std::string::npos) << settings;
+  bool sent = false;
+  // The line "MAUS||Annabel|<time>", percent-encoded in the query.
+  for (const std::string& r : Requests()) sent |= r.find("MAUS%7C%7CAnnabel%7C") != std::string::npos;
+  EXPECT_TRUE(sent) << "the mouse time never reached the result server";
+
+  // Start > Exit ends the program.
+  MenuCommand(0, -1);
+  EXPECT_EQ(Trainer().WaitForExit(std::chrono::seconds(5)), 0);
+
+  // The second start offers the same player and asks for no mouse test.
+  Start();
+  EnterName("");
+  EXPECT_FALSE(X().FindWindow(kMouseTitle, std::chrono::milliseconds(800)));
+  EXPECT_NE(ReadUserFile("TavrinoVasto.Ini").find("User=Annabel"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,68 @@
+// A virtual X display of its own for one test program, and a person's hands
+// on it: the pointer and the keyboard through the XTEST extension, and the
+// eyes: screenshots of the whole screen.
+#pragma once
+
+#include <QImage>
+#include <chrono>
+#include <optional>
+#include <sys/types.h>
+#include <string>
+
+// Xlib's display, declared here so that Xlib's macros stay out of files
+// that include Qt.
+struct _XDisplay;
+
+namespace e2e {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+class XDisplay {
+ public:
+  // Starts Xvfb on a free display number with a screen of w by h pixels.
+  XDisplay(int w = 1400, int h = 900);
+  ~XDisplay();
+  XDisplay(const XDisplay&) = delete;
+  XDisplay& operator=(const XDisplay&) = delete;
+
+  // ":N", for the DISPLAY of the program under test.
+  const std::string& Name() const { return name_; }
+
+  // The top-level window whose title contains `title`, with its client
+  // area on the screen; waits up to `wait` for it to be mapped.
+  std::optional<Rect> FindWindow(const std::string& title,
+                                 std::chrono::milliseconds wait = std::chrono::seconds(10));
+  // Whether a mapped top-level window with that title exists now.
+  bool HasWindow(const std::string& title);
+
+  void Move(int x, int y);
+  // One press and one release of a mouse button, held `holdMs` as a
+  // finger does (a touchpad tap may be far shorter).
+  void Click(int x, int y, int holdMs = 40, int button = 1);
+  // A key by its X keysym name ("Return", "a", "Down"), modifiers joined
+  // with "+" ("ctrl+a").
+  void Key(const std::string& keys, int holdMs = 30);
+  // Types the text, letter by letter, with the shift key for capitals.
+  void Type(const std::string& text);
+
+  QImage Grab();
+  // Saves the screen as build/screenshots/e2e-<name>.png.
+  QImage Screenshot(const std::string& name);
+
+ private:
+  void Sync();
+  pid_t server_ = -1;
+  pid_t wm_ = -1;
+  std::string name_;
+  ::_XDisplay* dpy_ = nullptr;  // Xlib stays out of this header: its macros clash with Qt
+};
+
+// Waits, up to `wait`, until `ready` is true.
+template <typename Ready>
+bool WaitUntil(Ready ready, std::chrono::milliseconds wait = std::chrono::seconds(10));
+
+}  // namespace e2e
+
+#include "XDisplay.inl"

@@ -1,0 +1,12 @@
+// What the fuzz targets share: a scratch folder of their own and a way to
+// put the input into a file there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A folder made once per process, removed at its end.
+const std::string& FuzzDir();
+// Writes the bytes to FuzzDir()/name and returns the path.
+std::string WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size);
