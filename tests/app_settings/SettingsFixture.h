@@ -18,6 +18,7 @@
 #include "app/EventLoop.h"
 #include "app/MDI.h"
 #include "app/Parameter.h"
+#include "midi/FakeMidiPort.h"
 #include "midi/MIDI.h"
 #include "platform/gui/GadgetData.h"
 #include "platform/gui/GuiBackend.h"
@@ -26,38 +27,8 @@
 
 namespace settings_test {
 
-using Bytes = std::vector<unsigned char>;
 using P = Parameter;
 
-// The ports one fake client shows and what passes through it.
-struct FakeSide {
-  std::vector<Text> names;
-  int open = -1;
-  std::vector<Bytes> sent;
-  std::deque<Bytes> incoming;
-};
-
-class FakePort : public MidiPort {
- public:
-  explicit FakePort(std::shared_ptr<FakeSide> side) : side_(std::move(side)) {}
-  int PortCount() override { return static_cast<int>(side_->names.size()); }
-  Text PortName(int index) override { return index >= 0 && index < PortCount() ? side_->names[index] : Text(); }
-  void Open(const Text& name, const Text&) override {
-    for (size_t i = 0; i < side_->names.size(); ++i)
-      if (side_->names[i] == name) side_->open = static_cast<int>(i);
-  }
-  void Close() override { side_->open = -1; }
-  void Send(const Bytes& bytes) override { side_->sent.push_back(bytes); }
-  bool Take(Bytes& bytes) override {
-    if (side_->incoming.empty()) return false;
-    bytes = side_->incoming.front();
-    side_->incoming.pop_front();
-    return true;
-  }
-
- private:
-  std::shared_ptr<FakeSide> side_;
-};
 
 inline Text SettingsPath() { return ApiClass::AppPfad() + ApiClass::AppIniName(); }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TempHome.h"
+#include "midi/FakeMidiPort.h"
 #include "midi/MIDI.h"
 #include "midi/SoundTyp.h"
 #include "platform/stream/Stream.h"
@@ -22,43 +23,6 @@
 #include "settings/ApiClass.h"
 #include "settings/IniClass.h"
 
-using Bytes = std::vector<unsigned char>;
-
-// What one fake client shows and records.
-struct FakeSide {
-  std::vector<Text> names;
-  std::set<int> failing;     // ports whose opening throws
-  std::vector<int> opens;    // every port an opening was tried on
-  int open = -1;             // the port open now
-  std::vector<Bytes> sent;
-  std::deque<Bytes> incoming;
-};
-
-class FakePort : public MidiPort {
- public:
-  explicit FakePort(std::shared_ptr<FakeSide> side) : side_(std::move(side)) {}
-  int PortCount() override { return static_cast<int>(side_->names.size()); }
-  Text PortName(int index) override {
-    return index >= 0 && index < PortCount() ? side_->names[index] : Text();
-  }
-  void Open(const Text& name, const Text&) override {
-    const int index = static_cast<int>(std::find(side_->names.begin(), side_->names.end(), name) - side_->names.begin());
-    side_->opens.push_back(index);
-    if (side_->failing.count(index)) throw MidiPortError("device busy");
-    side_->open = index;
-  }
-  void Close() override { side_->open = -1; }
-  void Send(const Bytes& bytes) override { side_->sent.push_back(bytes); }
-  bool Take(Bytes& bytes) override {
-    if (side_->incoming.empty()) return false;
-    bytes = side_->incoming.front();
-    side_->incoming.pop_front();
-    return true;
-  }
-
- private:
-  std::shared_ptr<FakeSide> side_;
-};
 
 inline void EnsureApplication() {
   static int argc = 1;
