@@ -49,8 +49,8 @@ TEST_F(Examination, OnTheMidiKeyboardEndsWithItsPageAndTheResultAtTheServer) {
   ASSERT_TRUE(page) << "no evaluation page; console:\n" << Trainer().Console();
   X().Screenshot("examination-evaluation");
 
-  const std::string html = ReadUserFile("Bewertung.html");
-  EXPECT_NE(html.find("Middle C only"), std::string::npos);
+  // The viewer opens first and shows the page once it is written.
+  EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("Bewertung.html").find("Middle C only") != std::string::npos; }));
   bool sent = false;
   for (const std::string& r : Requests()) sent |= r.find("/code/code.php?code=CODE") != std::string::npos;
   EXPECT_TRUE(sent) << "the result line never reached the server";
@@ -67,11 +67,11 @@ TEST_F(Examination, WithTheServerDownThePageShowsACodeThatReadsBackAsTheResult) 
   StartExamination();
   for (int i = 0; i < 12 && !X().HasWindow("Information"); ++i) Play(60, 120);
   ASSERT_TRUE(X().FindWindow("Information", std::chrono::seconds(5))) << "no evaluation page";
-  X().Screenshot("examination-code");
 
   // The code as the page shows it, after "Secret Code for teacher: ".
-  const std::string html = ReadUserFile("Bewertung.html");
   const std::string label = "Secret Code for teacher: ";
+  WaitUntil([&] { return ReadUserFile("Bewertung.html").find(label) != std::string::npos; });
+  const std::string html = ReadUserFile("Bewertung.html");
   const size_t at = html.find(label);
   ASSERT_NE(at, std::string::npos) << html;
   std::string code;
