@@ -47,10 +47,10 @@ TEST_F(Examination, OnTheMidiKeyboardEndsWithItsPageAndTheResultAtTheServer) {
   auto page = X().FindWindow("Information", std::chrono::seconds(5));
   if (!page) X().Screenshot("examination-no-page");
   ASSERT_TRUE(page) << "no evaluation page; console:\n" << Trainer().Console();
-  X().Screenshot("examination-evaluation");
 
   // The viewer opens first and shows the page once it is written.
   EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("Bewertung.html").find("Middle C only") != std::string::npos; }));
+  X().Screenshot("examination-evaluation");
   bool sent = false;
   for (const std::string& r : Requests()) sent |= r.find("/code/code.php?code=CODE") != std::string::npos;
   EXPECT_TRUE(sent) << "the result line never reached the server";
@@ -72,6 +72,7 @@ TEST_F(Examination, WithTheServerDownThePageShowsACodeThatReadsBackAsTheResult) 
   const std::string label = "Secret Code for teacher: ";
   WaitUntil([&] { return ReadUserFile("Bewertung.html").find(label) != std::string::npos; });
   const std::string html = ReadUserFile("Bewertung.html");
+  X().Screenshot("examination-code");
   const size_t at = html.find(label);
   ASSERT_NE(at, std::string::npos) << html;
   std::string code;
