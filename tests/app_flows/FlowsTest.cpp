@@ -21,13 +21,6 @@ using namespace harness;
 
 namespace {
 
-// Writes lesson n into the player's lesson file.
-void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*>>& keys) {
-  const Text file = BenutzerPfad + "Lektionen.ini";
-  const Text section = "Lesen " + Text::FromInt(n);
-  for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
-}
-
 std::shared_ptr<Note> Offen() { return SpielFenster::Haupt ? SpielFenster::Haupt->ErsteOffene() : nullptr; }
 
 // Ticks until an open note stands on the staff; false when none comes.

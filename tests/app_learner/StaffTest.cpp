@@ -18,12 +18,6 @@ using namespace harness;
 
 namespace {
 
-void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*>>& keys) {
-  const Text file = BenutzerPfad + "Lektionen.ini";
-  const Text section = "Lesen " + Text::FromInt(n);
-  for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
-}
-
 std::shared_ptr<Note> Offen() { return SpielFenster::Haupt->ErsteOffene(); }
 
 class Notenzeile : public OhneLauf {

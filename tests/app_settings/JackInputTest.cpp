@@ -65,15 +65,6 @@ void KeyboardBeforeStart() {
 }
 const bool kKeyboard = (harness::VorDemStart = KeyboardBeforeStart, true);
 
-template <typename Done>
-bool TickUntil(Done done) {
-  for (int i = 0; i < 300 && !done(); ++i) {
-    harness::Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  }
-  return done();
-}
-
 }  // namespace
 
 TEST(JackInputTest, AFirstStartStoresTheOnlyKeyboardBeforeItOpensIt) {
@@ -93,7 +84,7 @@ TEST(JackInputTest, AKeyboardPluggedInLaterIsFoundWhenTheSettingsOpen) {
   harness::Tick();
   // No keyboard at all, and nothing stored.
   keyboard->closePort();
-  ASSERT_TRUE(TickUntil([] { return Listed(Own("Keyboard") + ":").Empty(); }));
+  ASSERT_TRUE(harness::TickUntil([] { return Listed(Own("Keyboard") + ":").Empty(); }));
   MIDI::Close();
   MIDI::CreateClient = WatchedClient;
   IniClass::Schreiben("", "MIDI", "MidiInDevice", "");
@@ -104,7 +95,7 @@ TEST(JackInputTest, AKeyboardPluggedInLaterIsFoundWhenTheSettingsOpen) {
   ASSERT_TRUE(later);
   later->openVirtualPort("keys");
   const std::string part = Own("Later") + ":";
-  ASSERT_TRUE(TickUntil([&] { return !Listed(part).Empty(); }));
+  ASSERT_TRUE(harness::TickUntil([&] { return !Listed(part).Empty(); }));
   harness::Ticks(5);
   EXPECT_EQ(MIDI::InStarted, MIDI::NO_PORT);  // polling alone does not find it
 
@@ -122,7 +113,7 @@ TEST(JackInputTest, AKeyboardPluggedInLaterIsFoundWhenTheSettingsOpen) {
   // A note-on lost by a loaded server is played again.
   for (int attempt = 0; attempt < 3 && P::AmpelZustand != 2; ++attempt) {
     later->sendMessage(&note);
-    TickUntil([] { return P::AmpelZustand == 2; });
+    harness::TickUntil([] { return P::AmpelZustand == 2; });
   }
   EXPECT_EQ(MIDI::InStarted, MIDI::OPEN);
   EXPECT_EQ(P::AmpelZustand, 2);

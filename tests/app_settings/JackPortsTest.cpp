@@ -14,15 +14,6 @@ namespace {
 
 const char* const kServerHint = " (is the JACK server of tests/run-all.sh running?)";
 
-template <typename Done>
-bool TickUntil(Done done) {
-  for (int i = 0; i < 300 && !done(); ++i) {
-    harness::Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  }
-  return done();
-}
-
 // The full name under which the program lists a port whose name holds part.
 Text Find(Text (*list)(int), const std::string& part) {
   for (int i = 0;; ++i) {
@@ -80,7 +71,7 @@ TEST(JackPortsTest, TheWindowOffersNoOwnPortAndUsesAChosenPortAtOnce) {
   MIDI::Close();
   MIDI::CreateClient = CreateMidiClient;
   Text outA, outB, inA, inB;
-  ASSERT_TRUE(TickUntil([&] {
+  ASSERT_TRUE(harness::TickUntil([&] {
     MIDI::StartUp();
     outA = Find(MIDI::ListOutDevices, Own("Window Sink A") + ":");
     outB = Find(MIDI::ListOutDevices, Own("Window Sink B") + ":");
@@ -97,7 +88,7 @@ TEST(JackPortsTest, TheWindowOffersNoOwnPortAndUsesAChosenPortAtOnce) {
   ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
   ASSERT_EQ(MIDI::OutStarted, MIDI::OPEN);
   std::vector<Text> ownIn, ownOut;
-  ASSERT_TRUE(TickUntil([&] {
+  ASSERT_TRUE(harness::TickUntil([&] {
     ownIn = ServerPortsOf("Corvane Midi Input Client", true);
     ownOut = ServerPortsOf("Corvane Midi Output Client", false);
     return !ownIn.empty() && !ownOut.empty();
@@ -123,7 +114,7 @@ TEST(JackPortsTest, TheWindowOffersNoOwnPortAndUsesAChosenPortAtOnce) {
   // A program change lost by a loaded server is sent again.
   for (int attempt = 0; attempt < 3 && !Holds(gotB, change); ++attempt) {
     Choose(P::COMB_MIDI_GM, 5);
-    TickUntil([&] {
+    harness::TickUntil([&] {
       Drain(*sinkB, gotB);
       return Holds(gotB, change);
     });
@@ -140,10 +131,10 @@ TEST(JackPortsTest, TheWindowOffersNoOwnPortAndUsesAChosenPortAtOnce) {
   Page(2);
   Bytes old{0x99, 40, 64}, chosen{0x99, 36, 64};
   keysA->sendMessage(&old);
-  EXPECT_FALSE(TickUntil([] { return P::AmpelZustand != 0; })) << "the first keyboard is still heard";
+  EXPECT_FALSE(harness::TickUntil([] { return P::AmpelZustand != 0; })) << "the first keyboard is still heard";
   for (int attempt = 0; attempt < 3 && P::AmpelZustand != 2; ++attempt) {
     keysB->sendMessage(&chosen);
-    TickUntil([] { return P::AmpelZustand == 2; });
+    harness::TickUntil([] { return P::AmpelZustand == 2; });
   }
   EXPECT_EQ(P::AmpelZustand, 2);
   EXPECT_EQ(GadgetText(P::Label[P::LABEL_MIDIERGEBNIS]), " C= 10   N= 36   V= 64");

@@ -10,9 +10,11 @@
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
 #include "exercise/ClockAndDice.h"
+#include "exercise/RunState.h"
 #include "midi/SoundTyp.h"
 #include "platform/sys/Notify.h"
 #include "settings/ApiClass.h"
+#include "settings/IniClass.h"
 
 namespace harness {
 
@@ -124,6 +126,12 @@ void Screenshot(const std::string& name, const Gadget& window) {
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*>>& keys) {
+  const Text file = BenutzerPfad + "Lektionen.ini";
+  const Text section = "Lesen " + Text::FromInt(n);
+  for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
 }
 
 }  // namespace harness

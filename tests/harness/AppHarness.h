@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempHome.h"
@@ -33,6 +35,16 @@ void Pump();
 // Advances the clock by ms and handles one timer tick.
 void Tick(int ms = 17);
 void Ticks(int count, int ms = 17);
+// Ticks, with real time in between for a peer such as the MIDI service,
+// until done (at most 300 ticks); whether it is done.
+template <typename Done>
+bool TickUntil(Done done) {
+  for (int i = 0; i < 300 && !done(); ++i) {
+    Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  return done();
+}
 void Menu(int tag);
 void Key(int code);
 // Presses and releases the left button at canvas position (x, y), with a
@@ -72,5 +84,7 @@ class OhneLauf : public ::testing::Test {
 // build/screenshots/<name>.png.
 void Screenshot(const std::string& name, const Gadget& window = nullptr);
 std::string Slurp(const std::string& path);
+// Writes lesson n (its keys and values) into the player's lesson file.
+void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*>>& keys);
 
 }  // namespace harness

@@ -55,17 +55,6 @@ void Play(int note, int velocity) {
   keyboard->sendMessage(&m);
 }
 
-// Ticks, with real time for the MIDI service in between, until done.
-template <typename Done>
-bool TickUntil(Done done) {
-  for (int i = 0; i < 300; ++i) {
-    if (done()) return true;
-    Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  }
-  return done();
-}
-
 }  // namespace
 
 TEST(MidiAnswerTest, KeyboardAnswersAreGradedAndEchoed) {
