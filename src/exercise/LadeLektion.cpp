@@ -38,10 +38,12 @@ int Begrenzt(const Text& key, const Text& text, int lowest, int highest) {
 
 }  // namespace
 
+Text LektionenDatei() { return BenutzerPfad + "Lektionen.ini"; }
+
 void LadeLektion(int n, int system) {
   auto lesson = Lektion::CreateLektion();
   LastLektionauswahl = n;
-  Text file = BenutzerPfad + "Lektionen.ini";
+  Text file = LektionenDatei();
   Text section = "Lesen " + Text::FromInt(n);
   auto read = [&](const char* key) { return IniClass::Lesen(file, section, key); };
 

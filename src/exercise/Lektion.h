@@ -74,6 +74,8 @@ class Lektion {
   Text AlleBuchstaben() const;
 };
 
+// The per-user lessons file: the current book's lessons.
+Text LektionenDatei();
 // Loads lesson n of the per-user "Lektionen.ini" and makes it current. A
 // system of 0 takes the clef system from the file; 1, 2 or 3 imposes it.
 void LadeLektion(int n, int system);

@@ -7,6 +7,7 @@
 #include "exercise/Transposer.h"
 #include "exercise/Uebung.h"
 #include "lessons/LektionenBrowserListe.h"
+#include "lessons/MyLesson.h"
 #include "platform/html/Html.h"
 #include "platform/locale/Locale.h"
 #include "platform/stream/Stream.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kStil = WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER;
 
-Text LessonsFile() { return BenutzerPfad + "Lektionen.ini"; }
 Text BuchIni() { return DatenPfad + "Buch.ini"; }
 Text LektionSektion(int n) { return "Lesen " + Text::FromInt(n); }
 
@@ -95,11 +95,11 @@ bool LektionenBrowser::InstalliereSektion(const Text& section) {
   // The learner's own book lives in the per-user folder, the others in
   // the archive.
   Text quelle = (BuchNummer(section) == 99 ? BenutzerPfad : DatenPfad) + datei;
-  if (!CopyFile(quelle, LessonsFile())) {
+  if (!CopyFile(quelle, LektionenDatei())) {
     Print("error while COPYING " + quelle);
     return false;
   }
-  IniClass::UpdateIniFile(LessonsFile());
+  IniClass::UpdateIniFile(LektionenDatei());
   BuchInstalliert = true;
   return true;
 }
@@ -113,7 +113,7 @@ void LektionenBrowser::ShowBooks() {
   HideGadget(SystemPanel);
   DisableGadget(MDI::Window);
   ClearGadgetItems(ListBox);
-  auto books = BuecherListe(BuchIni(), Sektion, ApiClass::FileExists(BenutzerPfad + "MyLesson.ini") == 1);
+  auto books = BuecherListe(BuchIni(), Sektion, ApiClass::FileExists(MyLessonDatei()) == 1);
   for (const BrowserEintrag& e : books) AddGadgetItem(ListBox, e.text, Text::FromInt(e.nr));
   // The list opens on the book last highlighted, or on the first one when
   // that book is not offered (the learner's own book without its file).
@@ -139,7 +139,7 @@ void LektionenBrowser::Show() {
   ShowGadget(Window);
   DisableGadget(MDI::Window);
   ClearGadgetItems(ListBox);
-  for (const BrowserEintrag& e : LektionenListe(LessonsFile(), SuchLevel))
+  for (const BrowserEintrag& e : LektionenListe(LektionenDatei(), SuchLevel))
     AddGadgetItem(ListBox, e.text, Text::FromInt(e.nr));
   int index = ListenIndex(LastLektionauswahl);
   SelectGadgetItem(ListBox, index);
@@ -155,7 +155,7 @@ int LektionenBrowser::ListenIndex(int nr) {
 }
 
 void LektionenBrowser::SystemWahlFuer(int lektion) {
-  if (lektion > 0 && IniClass::Lesen(LessonsFile(), LektionSektion(lektion), "System") == "?") {
+  if (lektion > 0 && IniClass::Lesen(LektionenDatei(), LektionSektion(lektion), "System") == "?") {
     ShowGadget(SystemPanel);
     SetButtonState(Button[BUT_BASS], 0);
     SetButtonState(Button[BUT_BEID], 0);
@@ -250,7 +250,7 @@ void LektionenBrowser::LektionOk() {
 void LektionenBrowser::LektionStarten() {
   // The clef choice applies to a lesson that leaves its clef open, and to
   // no other.
-  bool offen = IniClass::Lesen(LessonsFile(), LektionSektion(LastLektionauswahl), "System") == "?";
+  bool offen = IniClass::Lesen(LektionenDatei(), LektionSektion(LastLektionauswahl), "System") == "?";
   LadeLektion(LastLektionauswahl, offen ? HtmlSystemWahl : 0);
   Methode = MDI::SpielModeCheck();
   StarteMitMethode();

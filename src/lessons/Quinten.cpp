@@ -55,7 +55,7 @@ int LektionenBrowser::TransposeWahl(int x, int y) {
 }
 
 int LektionenBrowser::LetzterSchrittTonarten() {
-  const Text file = BenutzerPfad + "Lektionen.ini";
+  const Text file = LektionenDatei();
   const Text section = "Lesen " + Text::FromInt(LastLektionauswahl);
   if (IniClass::Lesen(file, section, "Tonart") != "?" && IniClass::Lesen(file, section, "Transpose") != "?") return 0;
   DisableGadget(Window);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "platform/locale/Locale.h"
 #include "platform/stream/Stream.h"
@@ -15,8 +16,8 @@ Text LektionHtmlFeld(const Text& line, const Text& sektion, const Text& nr) {
   const Text section = sektion + nr;
   Text value;
   switch (line.Mid(p + 1, 3).ToInt()) {
-    case 1: value = HtmlEscape(IniClass::Lesen(BenutzerPfad + "Lektionen.ini", section, "Name")); break;
-    case 2: value = HtmlEscape(IniClass::Lesen(BenutzerPfad + "Lektionen.ini", section, "Beschreibung")); break;
+    case 1: value = HtmlEscape(IniClass::Lesen(LektionenDatei(), section, "Name")); break;
+    case 2: value = HtmlEscape(IniClass::Lesen(LektionenDatei(), section, "Beschreibung")); break;
     case 3: value = HtmlEscape(IniClass::Lesen(DatenPfad + "Buch.ini", section, "Name")); break;
     case 4: value = HtmlEscape(IniClass::Lesen(DatenPfad + "Buch.ini", section, "Beschreibung")); break;
     default: value = "!PARSER-ERROR!"; break;
