@@ -35,6 +35,26 @@ const Taste kTasten[] = {
     {"Eb", 69, 186, 3}, {"Bb", 92, 99, 10},  {"F", 156, 35, 5},
 };
 
+// A picture of the archive; a null image when it is missing.
+QImage Bild(const char* name) {
+  auto bytes = LoadBytes(DatenPfad + name);
+  QImage picture;
+  if (bytes) picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of the key names differ between what the chooser's
+// panel shows and a picture, placed one pixel right as the panel centres
+// it.
+int Abweichung(const QImage& shown, const QImage& picture) {
+  int n = 0;
+  for (const Taste& t : kTasten)
+    for (int y = std::max(0, t.y - 20); y <= t.y + 8; ++y)
+      for (int x = t.x - 30; x <= t.x + 30; ++x)
+        n += std::abs(qGray(shown.pixel(x, y)) - qGray(picture.pixel(x - 1, y))) > 8;
+  return n;
+}
+
 }  // namespace
 
 TEST(KeyChooser, EveryKeyIsHitOnItsWholeBoxAndNotOnePixelFurther) {
@@ -108,10 +128,7 @@ TEST_F(KeyQuestion, OnlyAnExactQuestionMarkOpensTheChooser) {
 TEST(KeyChooser, BothPicturesDrawEachKeyWhereItIsHit) {
   for (const char* name : {"Quinte.png", "Quinte_de.png"}) {
     SCOPED_TRACE(name);
-    auto bytes = LoadBytes(DatenPfad + name);
-    ASSERT_TRUE(bytes);
-    QImage picture;
-    ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size())));
+    const QImage picture = Bild(name);
     ASSERT_EQ(picture.size(), QSize(485, 381));
     // The picture sits one pixel right of the panel's origin. Each key's
     // oval reaches about 40 pixels to either side of its centre: the
@@ -148,29 +165,6 @@ TEST(KeyChooser, BothPicturesDrawEachKeyWhereItIsHit) {
     }
   }
 }
-
-namespace {
-
-QImage Bild(const char* name) {
-  auto bytes = LoadBytes(DatenPfad + name);
-  QImage picture;
-  if (bytes) picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
-  return picture.convertToFormat(QImage::Format_RGB32);
-}
-
-// How many pixels of the key names differ between what the chooser's
-// panel shows and a picture, placed one pixel right as the panel centres
-// it.
-int Abweichung(const QImage& shown, const QImage& picture) {
-  int n = 0;
-  for (const Taste& t : kTasten)
-    for (int y = std::max(0, t.y - 20); y <= t.y + 8; ++y)
-      for (int x = t.x - 30; x <= t.x + 30; ++x)
-        n += std::abs(qGray(shown.pixel(x, y)) - qGray(picture.pixel(x - 1, y))) > 8;
-  return n;
-}
-
-}  // namespace
 
 TEST_F(KeyQuestion, TheCircleNamesTheKeysInTheLanguageShownWhenItOpens) {
   // English B, Bb, Eb, Ab, Db; German and Czech H, B, Es, As, Des. The
