@@ -70,6 +70,8 @@ class LektionenBrowser {
 
  private:
   static void QuintenFormLoad();
+  // Puts the circle with the interface language's key names on the panel.
+  static void QuintenBildSetzen();
   static void QuintenKlick();
   static bool InstalliereSektion(const Text& section);
   static void LektionOk();

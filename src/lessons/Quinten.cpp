@@ -2,6 +2,7 @@
 // lesson browser, for lessons that leave their key open.
 #include <cstdlib>
 
+#include "app/AppState.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/Transposer.h"
@@ -35,12 +36,21 @@ constexpr Knopf kKnoepfe[11] = {
 constexpr int kHalbeBreite = 41;
 constexpr int kHalbeHoehe = 29;
 
+// The circle names the keys as the interface language does: German and
+// Czech write H, B, Es, As and Des where English writes B, B flat, E flat,
+// A flat and D flat. The keys lie in the same places in both pictures.
+Text QuintenBild() { return SpracheNr == 1 || SpracheNr == 2 ? "Quinte_de.png" : "Quinte.png"; }
+
 }  // namespace
 
 void LektionenBrowser::QuintenFormLoad() {
   QuintenPanel = CreatePanel(0, 0, 488, 382, QuintenWindow, PANEL_PLAIN);
-  SetGadgetPixmap(QuintenPanel, LoadPixmap(DatenPfad + "Quinte.png"), PANELPIXMAP_CENTER);
+  QuintenBildSetzen();
   SetGadgetSensitivity(QuintenPanel, SENSITIZE_MOUSE);
+}
+
+void LektionenBrowser::QuintenBildSetzen() {
+  SetGadgetPixmap(QuintenPanel, LoadPixmap(DatenPfad + QuintenBild()), PANELPIXMAP_CENTER);
 }
 
 int LektionenBrowser::Quintenwahl(int x, int y) {
@@ -58,6 +68,8 @@ int LektionenBrowser::LetzterSchrittTonarten() {
   const Text file = LektionenDatei();
   const Text section = "Lesen " + Text::FromInt(LastLektionauswahl);
   if (IniClass::Lesen(file, section, "Tonart") != "?" && IniClass::Lesen(file, section, "Transpose") != "?") return 0;
+  // The language may have changed since the picture was set.
+  QuintenBildSetzen();
   DisableGadget(Window);
   ShowGadget(QuintenWindow);
   return 1;

@@ -2,6 +2,7 @@
 // hits or draws on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "DataArchive.h"
@@ -65,7 +66,7 @@ TEST(Images, HaveTheirSizes) {
       {"Tastatur3.png", 616, 198}, {"Tastatur4.png", 763, 198}, {"Tastatur5.png", 910, 198},
       {"Tastatur6.png", 1057, 198}, {"CFdown4.png", 16, 127}, {"Clinksdown.png", 14, 126},
       {"CFdown3.png", 4, 50}, {"EHdown4.png", 20, 127}, {"EHdown3.png", 4, 126},
-      {"SchwarzDown2.png", 22, 76}, {"Tastenfeld.png", 370, 723}, {"Quinte.png", 485, 381},
+      {"SchwarzDown2.png", 22, 76}, {"Tastenfeld.png", 370, 723}, {"Quinte.png", 485, 381}, {"Quinte_de.png", 485, 381},
       {"AmpelRot.png", 40, 100}, {"AmpelGelb.png", 40, 100}, {"AmpelGrun.png", 40, 100},
       {"toolbar2.png", 480, 48}, {"quarter.png", 240, 75}, {"logo.png", 408, 0}, {"InfoFoto.png", 150, 0},
       {"InfoName.png", 400, 0}, {"Buch.png", 100, 0}, {"SmilyLacht.png", 0, 0}, {"SmilyTraurig.png", 0, 0},
@@ -212,20 +213,57 @@ TEST(Images, NoteNameButtonsLieWhereTheyAreHit) {
 }
 
 TEST(Images, KeyChooserLabelsSitOnTheHotSpots) {
-  Sheet circle("Quinte.png");
-  circle.Render(0, 0);
-  for (int i = 1; i <= 11; ++i) {
-    const double a = 30.0 * i * M_PI / 180.0;
-    const int x = int(243 + 174 * std::sin(a)) - 1, y = int(186 + 174 * std::cos(a));
-    // The label's button fills the hit box around its centre.
-    EXPECT_GT(circle.At(x - 30, y).Brightness(), 180) << i;
-    EXPECT_GT(circle.At(x + 30, y).Brightness(), 180) << i;
-    // The label text is dark on it.
-    int dark = 0;
-    for (int dx = -12; dx <= 12; ++dx)
-      for (int dy = -16; dy <= 16; ++dy) dark += circle.At(x + dx, y + dy).Brightness() < 110;
-    EXPECT_GT(dark, 10) << i;
+  for (const char* name : {"Quinte.png", "Quinte_de.png"}) {
+    Sheet circle(name);
+    circle.Render(0, 0);
+    for (int i = 1; i <= 11; ++i) {
+      const double a = 30.0 * i * M_PI / 180.0;
+      const int x = int(243 + 174 * std::sin(a)) - 1, y = int(186 + 174 * std::cos(a));
+      // The label's button fills the hit box around its centre.
+      EXPECT_GT(circle.At(x - 30, y).Brightness(), 180) << name << " " << i;
+      EXPECT_GT(circle.At(x + 30, y).Brightness(), 180) << name << " " << i;
+      // The label text is dark on it.
+      int dark = 0;
+      for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -16; dy <= 16; ++dy) dark += circle.At(x + dx, y + dy).Brightness() < 110;
+      EXPECT_GT(dark, 10) << name << " " << i;
+    }
   }
+}
+
+TEST(Images, KeyChooserPicturesDifferOnlyInTheNamesTheLanguagesWriteDifferently) {
+  // English B, Bb, Eb, Ab, Db are German H, B, Es, As, Des; E, A, D, G, C
+  // and F are the same in both. Whatever else is drawn is the same too.
+  Sheet english("Quinte.png"), german("Quinte_de.png");
+  english.Render(0, 0);
+  german.Render(0, 0);
+  const struct {
+    int position;
+    bool differs;
+  } keys[] = {{1, true},  {2, false}, {3, false}, {4, false}, {5, false}, {6, false},
+              {7, false}, {8, true},  {9, true},  {10, true}, {11, true}};
+  for (const auto& k : keys) {
+    const double a = 30.0 * k.position * M_PI / 180.0;
+    const int x = int(243 + 174 * std::sin(a)) - 1, y = int(186 + 174 * std::cos(a));
+    int different = 0;
+    for (int dx = -30; dx <= 30; ++dx)
+      for (int dy = -20; dy <= 8; ++dy) {
+        const Rgb e = english.At(x + dx, std::max(0, y + dy)), g = german.At(x + dx, std::max(0, y + dy));
+        different += e.r != g.r || e.g != g.g || e.b != g.b;
+      }
+    if (k.differs)
+      EXPECT_GT(different, 20) << "position " << k.position << " has the same name in both pictures";
+    else
+      EXPECT_EQ(different, 0) << "position " << k.position;
+  }
+  // The clef in the middle of the circle, too.
+  int different = 0;
+  for (int y = 130; y <= 242; ++y)
+    for (int x = 186; x <= 298; ++x) {
+      const Rgb e = english.At(x, y), g = german.At(x, y);
+      different += e.r != g.r || e.g != g.g || e.b != g.b;
+    }
+  EXPECT_EQ(different, 0);
 }
 
 TEST(Images, ShadowLivesInItsAlpha) {

@@ -165,3 +165,15 @@ TEST(LanguageFiles, EnglishPhrasesAreTheProgramsOwn) {
     EXPECT_EQ(it->second, Text(text)) << token;
   }
 }
+
+TEST(LanguageFiles, TheAboutItemNamesTheProgramOnce) {
+  // The menu puts the program's name after the token itself; a text that
+  // names it too would read "About Tavrino Tavrino".
+  SetLocalizationMode(LOCALIZATION_ON);
+  for (const char* file : kLanguageFiles) {
+    SetLocalizationLanguage(LoadLanguage(Entry(file)));
+    const Text item = LocalizeString("{{Info about}} Tavrino");
+    EXPECT_EQ(item.Instr("Tavrino"), item.Len() - 6) << file << ": " << item;
+  }
+  SetLocalizationLanguage(nullptr);
+}

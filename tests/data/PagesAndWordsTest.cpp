@@ -81,10 +81,20 @@ TEST(DescriptionTemplates, PutOneFieldOnALineAfterABlank) {
 }
 
 TEST(Pages, SayTheirTitleAndLanguage) {
-  // The description pages take both from the language shown.
-  const std::pair<const char*, const char*> pages[] = {{"Leer.html", "<html lang=\"en\">"},
-                                                       {"LektionHtml.vorl", "<html lang=\"{{Language code}}\">"},
-                                                       {"BuchHtml.vorl", "<html lang=\"{{Language code}}\">"}};
+  // Screen readers and hyphenation go by the language a page names. The
+  // pages whose tokens are resolved take it from the language shown; the
+  // others are written in one language each (the evaluation page without
+  // a language suffix has English labels).
+  const std::pair<const char*, const char*> pages[] = {
+      {"Leer.html", "<html lang=\"en\">"},
+      {"LektionHtml.vorl", "<html lang=\"{{Language code}}\">"},
+      {"BuchHtml.vorl", "<html lang=\"{{Language code}}\">"},
+      {"info.html", "<html lang=\"{{Language code}}\">"},
+      {"Anleitung.html.en", "<html lang=\"en\">"},
+      {"Anleitung.html.de", "<html lang=\"de\">"},
+      {"Bewertung.vorl.en", "<html lang=\"en\">"},
+      {"Bewertung.vorl.de", "<html lang=\"de\">"},
+      {"Bewertung.vorl", "<html lang=\"en\">"}};
   for (const auto& [file, html] : pages) {
     const Text all = LoadText(Entry(file));
     EXPECT_TRUE(all.Contains(html)) << file;
@@ -96,6 +106,20 @@ TEST(Pages, SayTheirTitleAndLanguage) {
   for (const auto& [file, code] : codes) {
     SetLocalizationLanguage(LoadLanguage(Entry(file)));
     EXPECT_EQ(LocalizeString("{{Language code}}"), Text(code)) << file;
+  }
+  SetLocalizationLanguage(nullptr);
+}
+
+TEST(Pages, ResolveEveryTokenInEveryLanguage) {
+  // A page made in German must not keep a token, nor an English text in
+  // its place: every token of a localised page is in every language file.
+  SetLocalizationMode(LOCALIZATION_ON);
+  for (const char* language : {"english.ini", "deutsch.ini", "czech.ini"}) {
+    SetLocalizationLanguage(LoadLanguage(Entry(language)));
+    for (const char* file : {"info.html", "LektionHtml.vorl", "BuchHtml.vorl"}) {
+      const Text page = LocalizeString(LoadText(Entry(file)));
+      EXPECT_FALSE(page.Contains("{{")) << file << " in " << language << ": " << page.Mid(page.Instr("{{"), 40);
+    }
   }
   SetLocalizationLanguage(nullptr);
 }
@@ -127,6 +151,7 @@ TEST(Pages, LinkOnlyToInstalledFiles) {
 
 TEST(WordList, HoldsGermanWordsMostlySpelledInNoteNames) {
   const std::vector<Text> lines = EntryLines("worte_D.Lst");
+  Text previous;
   // Longest names first, as the guess-words method covers a word.
   std::vector<Text> names = Text("CES|CIS|DES|DIS|EIS|FES|FIS|GES|GIS|AIS|HIS|ES|AS|C|D|E|F|G|A|B|H").Split("|");
   int words = 0, spelled = 0;
@@ -136,6 +161,10 @@ TEST(WordList, HoldsGermanWordsMostlySpelledInNoteNames) {
     if (line.Empty()) continue;
     EXPECT_TRUE(std::regex_match(line.Utf8(), std::regex("[A-Za-z]+"))) << "\"" << line << "\"";
     EXPECT_TRUE(seen.insert(line.Upper()).second) << line << " twice";
+    // In alphabetical order, capitals or not, so that a word is found and
+    // a duplicate seen at a glance.
+    EXPECT_LT(previous.Upper().Utf8(), line.Upper().Utf8()) << line << " after " << previous;
+    previous = line;
     ++words;
     Text cover = line.Upper();
     for (const Text& name : names) cover = cover.Replace(name, "*");

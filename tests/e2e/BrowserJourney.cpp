@@ -41,14 +41,14 @@ TEST_F(Browser, ABookALessonWithAnOpenKeyAndAKeyOnTheCircleStartTheRunInThatKey)
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   X().Screenshot("browser-lessons");
   ChooseRow(1);  // "A scale of your choice": its key is left open
-  auto circle = X().FindWindow("Select scale");
+  auto circle = X().FindWindow("Select key");
   ASSERT_TRUE(circle) << "the key chooser did not open";
   X().Screenshot("browser-key-chooser");
   // D lies on the circle at four o'clock from the top, two sharps.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  circle = X().FindWindow("Select scale");
+  circle = X().FindWindow("Select key");
   X().Click(circle->x + 393, circle->y + 99);
-  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Select scale") && !X().HasWindow("Select exercise"); }))
+  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Select key") && !X().HasWindow("Select exercise"); }))
       << "the windows stayed open";
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
   X().Screenshot("browser-run-in-d");

@@ -44,12 +44,39 @@ bool MakeShadow(const QString& out) {
   return Save(image, out, "Schatten.png");
 }
 
-bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
-  // The picture is shown centred in a 488 x 382 panel, one pixel right of
-  // the panel's origin; the hot spots lie on a circle of radius 174 around
-  // panel point (243, 186), position i at 30 i degrees from straight down.
+namespace {
+
+// A key's name on the circle: its letters, and whether a flat sign follows
+// them (the text faces have none, so it comes from the music font).
+struct KeyName {
+  const char* letters;
+  bool flat = false;
+};
+
+// Draws the name centred on (cx, cy), as DrawTextCentred places text.
+void DrawKeyName(QPainter& p, const Fonts& fonts, const KeyName& name, double cx, double cy, const QColor& ink) {
+  constexpr double kPixels = 24;
+  if (!name.flat) {
+    DrawTextCentred(p, fonts.sansBold, kPixels, cx, cy, name.letters, ink);
+    return;
+  }
+  // The flat reaches a little above the capitals and sits on their
+  // baseline, close to the letter as in printed music.
+  const QPainterPath flat = MusicGlyph(fonts.music, 38, glyph::kFlat);
+  const QRectF box = flat.boundingRect();
+  const double letters = TextWidth(fonts.sansBold, kPixels, name.letters), gap = 1.5;
+  const double left = cx - (letters + gap + box.width()) / 2;
+  const double baseline = cy + QRawFont(fonts.sansBold, kPixels, QFont::PreferNoHinting).capHeight() / 2;
+  DrawText(p, fonts.sansBold, kPixels, left, baseline, name.letters, ink);
+  DrawGlyph(p, flat, left + letters + gap - box.left(), baseline - box.bottom(), ink);
+}
+
+// The picture is shown centred in a 488 x 382 panel, one pixel right of
+// the panel's origin; the hot spots lie on a circle of radius 174 around
+// panel point (243, 186), position i at 30 i degrees from straight down.
+// `names` holds the key name of each position (index 0 unused).
+bool DrawCircleOfFifths(const Fonts& fonts, const KeyName (&names)[12], const QString& out, const QString& file) {
   constexpr int kW = 485, kH = 381;
-  const char* names[12] = {"", "H", "E", "A", "D", "G", "C", "F", "Bb", "Eb", "Ab", "Db"};
   const int signs[12] = {0, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5};
   QImage image = NewImage(kW, kH);
   QPainter p(&image);
@@ -93,7 +120,7 @@ bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
     p.setPen(Qt::NoPen);
     const QColor ink(60, 36, 24);
     const int n = std::abs(signs[i]);
-    DrawTextCentred(p, fonts.sansBold, 24, cx, spot.center().y() - (n ? 7 : 0), names[i], ink);
+    DrawKeyName(p, fonts, names[i], cx, spot.center().y() - (n ? 7 : 0), ink);
     const QPainterPath& sign = signs[i] > 0 ? sharp : flat;
     const double step = 9;
     for (int k = 0; k < n; ++k) {
@@ -102,7 +129,19 @@ bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
     }
   }
   p.end();
-  return Save(image, out, "Quinte.png");
+  return Save(image, out, file);
+}
+
+}  // namespace
+
+// One picture per way of naming the keys: the English names, and the
+// German ones that Czech shares (H for B, B for B flat, Es, As, Des).
+bool MakeCircleOfFifths(const Fonts& fonts, const QString& out) {
+  const KeyName english[12] = {{""},        {"B"},       {"E"},       {"A"},       {"D"},      {"G"},
+                               {"C"},       {"F"},       {"B", true}, {"E", true}, {"A", true}, {"D", true}};
+  const KeyName german[12] = {{""}, {"H"}, {"E"}, {"A"}, {"D"}, {"G"}, {"C"}, {"F"}, {"B"}, {"Es"}, {"As"}, {"Des"}};
+  const bool ok = DrawCircleOfFifths(fonts, english, out, "Quinte.png");
+  return DrawCircleOfFifths(fonts, german, out, "Quinte_de.png") && ok;
 }
 
 bool MakeTrafficLights(const QString& out) {
