@@ -39,5 +39,10 @@ Text AppFile() {
   ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
   if (n <= 0) return Text("TavrinoVasto");
   buf.resize(static_cast<size_t>(n));
+  // A program file replaced while it runs (an update, a rebuild) reads back
+  // with this mark; without it the settings would move to a new folder.
+  const std::string deleted = " (deleted)";
+  if (buf.size() > deleted.size() && buf.compare(buf.size() - deleted.size(), deleted.size(), deleted) == 0)
+    buf.resize(buf.size() - deleted.size());
   return Text(buf);
 }
