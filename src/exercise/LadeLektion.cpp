@@ -36,6 +36,24 @@ int Begrenzt(const Text& key, const Text& text, int lowest, int highest) {
   return kept;
 }
 
+// One console line for all the notes a load left out, however many: a
+// long hand-made lesson must not flood the console.
+void MeldeAusgelassene(int n, const Lektion& lesson, int unsichtbar) {
+  const int gesamt = lesson.OhneCode + lesson.OhnePlatz + unsichtbar;
+  if (gesamt == 0) return;
+  Text gruende;
+  auto grund = [&](int anzahl, const Text& text) {
+    if (anzahl == 0) return;
+    if (!gruende.Empty()) gruende += ", ";
+    gruende += Text::FromInt(anzahl) + " " + text;
+  };
+  grund(lesson.OhneCode, "not a pitch code (0-90, 101-190)");
+  grund(lesson.OhnePlatz, "with no place in their clef");
+  grund(unsichtbar, "outside the staff window of clef system " + Text::FromInt(lesson.System));
+  Print("Lesson " + Text::FromInt(n) + ": " + Text::FromInt(gesamt) + (gesamt == 1 ? " note" : " notes") +
+        " left out: " + gruende);
+}
+
 }  // namespace
 
 Text LektionenDatei() { return BenutzerPfad + "Lektionen.ini"; }
@@ -66,7 +84,7 @@ void LadeLektion(int n, int system) {
     Print("Lesson clef system " + Text::FromInt(lesson->System) + " is none of 1, 2, 3; the treble staff is used");
     lesson->System = 1;
   }
-  NurSichtbareNoten(*lesson);
+  MeldeAusgelassene(n, *lesson, NurSichtbareNoten(*lesson));
   lesson->MaxIntervall = Begrenzt("Intervall", read("Intervall"), 0, kMaxIntervall);
   lesson->AlsZweiHand = read("ZweiHand").ToInt();
   // Two-hand bars are written only by scrolling notes. With no method

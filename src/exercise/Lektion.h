@@ -36,6 +36,10 @@ class Lektion {
   int Transpose = 0;     // key the notes were transposed into, 0 none
   int MinimumMidi = 0;
   int MaximumMidi = 0;
+  // What the last NotenFeldAusString left out: pieces that are no pitch
+  // code, and codes the clef conversion carried out of their clef.
+  int OhneCode = 0;
+  int OhnePlatz = 0;
 
   static std::shared_ptr<Lektion> AktLektion;
   static int AktLektionNr;
