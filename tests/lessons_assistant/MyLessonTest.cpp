@@ -9,6 +9,7 @@
 #include "AssiTestUtil.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "lessons/LektionenBrowser.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
 
@@ -270,6 +271,44 @@ TEST(SpeichereMyLesson, EveryRecordableNoteLoadsBackInEverySystem) {
   std::ofstream(lessons.Utf8(), std::ios::binary) << vorher;
   IniClass::UpdateIniFile(lessons);
   LadeLektion(1, 0);
+}
+
+TEST(SpeichereMyLesson, WithTheOwnBookStoredItsListShowsTheNewLessonAtOnce) {
+  using LB = LektionenBrowser;
+  struct Fall {
+    const char* gespeichert;  // as the book list writes it
+    bool neuGelistet;
+  };
+  const Fall faelle[] = {{"EN 99", true}, {"DE 99", true}, {"EN 1", false}};
+  const Text lessons = BenutzerPfad + "Lektionen.ini";
+  const std::string vorher = harness::Slurp(lessons.Utf8());
+  const Text buchVorher = IniClass::Lesen("", "Allgemein", "Buch");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    // The own book with one lesson is chosen: the lessons file is its copy.
+    SchreibeDatei(Lektion(1, "First") + "Noten=22|25|28\nSystem=1\n");
+    std::ofstream(lessons.Utf8(), std::ios::binary) << Datei();
+    IniClass::UpdateIniFile(lessons);
+    IniClass::Schreiben("", "Allgemein", "Buch", f.gespeichert);
+
+    SpeichereMit("Second", "");
+    ASSERT_EQ(AssiSchritt, 40);
+    SchliesseFenster();
+    EXPECT_EQ(IniClass::Lesen(lessons, "Lesen 2", "Name"), f.neuGelistet ? Text("Second") : Text());
+
+    // What the learner sees: the lesson list of the stored book.
+    if (!f.neuGelistet) continue;
+    harness::Menu(MDI::MENU_OPEN);
+    ASSERT_TRUE(Sichtbar(LB::Window));
+    EXPECT_EQ(LB::ShowMode, LB::SHOW_LEKTIONEN);
+    ASSERT_EQ(CountGadgetItems(LB::ListBox), 2);
+    EXPECT_EQ(GadgetItemText(LB::ListBox, 1), Text("\u2022 Second"));
+    EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LB::Window));
+    harness::Pump();
+  }
+  std::ofstream(lessons.Utf8(), std::ios::binary) << vorher;
+  IniClass::UpdateIniFile(lessons);
+  IniClass::Schreiben("", "Allgemein", "Buch", buchVorher);
 }
 
 }  // namespace
