@@ -10,6 +10,7 @@
 #include "midi/TMusiker.h"
 #include "platform/audio/Audio.h"
 #include "settings/IniClass.h"
+#include "settings/Lehrer.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void Parameter::Form_Setup() {
   NotenNamen();
   OktavName();
   NotenLaengen();
-  SetGadgetText(TextField[LEHRER_ID_TEXT], Text::FromInt(IniClass::Value("", "Allgemein", "Lehrer")));
+  SetGadgetText(TextField[LEHRER_ID_TEXT], Text::FromInt(LehrerNummer()));
   AusgabeWahl();
   EingabeWahl();
   SetButtonState(Button[BUT_TONAN], IniClass::Value("", "MIDI", "TastaturTonAn"));

@@ -7,7 +7,7 @@
 #include "platform/sys/Date.h"
 #include "platform/sys/Random.h"
 #include "reports/ErgebnisSenden.h"
-#include "settings/IniClass.h"
+#include "settings/Lehrer.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ Text Geheim::Gruppieren(const Text& code, const std::function<int()>& ziehe) {
 Text Geheim::CryptCode(const Text& name, const Text& book, int lesson, int time, int performance, int wrong, int key,
                        int system) {
   const Text date = CurrentDate("%d %b %Y");
-  const int teacher = IniClass::Value("", "Allgemein", "Lehrer");
+  const int teacher = LehrerNummer();
   const Text line = ErgebnisZeile(date, name, book, lesson, time, performance, wrong, key, system, teacher);
   if (UrlErreichbar(ResultServer, "/code/code.php?code=", line)) return kErgebnisGesendet;
   return Gruppieren(HandCode(date, name, book, lesson, time, performance, wrong, key, system), [] { return Rand(2, 4); });

@@ -86,8 +86,16 @@ TEST(ResultLine, OnTheWireWithTheTeacherNumber) {
   Home();
   LoopbackServer server(HttpReply(200, "OK"));
   MitServer at(server.Url(""));
-  struct Case { const char* lehrer; const char* sent; } cases[] = {{"12a", "12"}, {"", "0"}, {"x", "0"}, {"7", "7"}};
+  std::string lang;  // 507 digits
+  while (lang.size() < 507) lang += "1234567890";
+  lang.resize(507);
+  // A teacher number has at most nine digits and no minus sign; any other
+  // stored text is sent as 0 (unset), never as some other number.
+  struct Case { std::string lehrer; const char* sent; } cases[] = {
+      {"12a", "12"}, {"", "0"}, {"x", "0"}, {"7", "7"}, {"123456789", "123456789"}, {"4294967297", "0"},
+      {lang, "0"}, {"+42", "42"}, {"-42", "0"}, {"-4294967297", "0"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.lehrer);
     IniClass::Schreiben("", "Allgemein", "Lehrer", c.lehrer);
     const Text before = CurrentDate("%d %b %Y");
     EXPECT_EQ(Geheim::CryptCode("Ann Lee", "B", 3, 40, 150, 1, 7, 1), Text(kErgebnisGesendet));
