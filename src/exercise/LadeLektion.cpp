@@ -23,8 +23,8 @@ int CheckedTranspose(const Text& text) {
 }
 
 // A lesson file may be edited by hand: each number is brought into the
-// range the run can use (an examination time the three-digit clock can
-// show and whose end time cannot overflow, question and life counts for
+// range the run can use (an examination time the hand code can carry,
+// which the three-digit clock shows too, question and life counts for
 // the two-digit counters, a jump allowance that cannot overflow; 999
 // stays "any jump").
 int Begrenzt(const Text& key, const Text& text, int lowest, int highest) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercise/Lektion.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Date.h"
@@ -16,6 +17,10 @@ Text Buchstabe(int value) { return Text::Chr('A' + value); }
 Text ZweiStellen(int value) {
   return Buchstabe(value / Geheim::CODE_RADIX) + Buchstabe(value % Geheim::CODE_RADIX);
 }
+
+// A passed examination used at most its lesson's time, and no lesson asks
+// for more time than the code carries.
+static_assert(kMaxSpielZeit <= Geheim::MAX_CODE_SECONDS);
 
 // A negative time (mouse credits beyond the time elapsed) means nothing
 // was used; the code holds at most MAX_CODE_SECONDS.

@@ -234,6 +234,29 @@ TEST_F(Seiten, HandCodeOnThePageWhenNoServerAnswers) {
   EXPECT_EQ(g.system, 1);
 }
 
+TEST_F(Seiten, TheHandCodeCarriesTheTimeOfEveryExaminationALessonCanSet) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  // Passed at the very end of the time (every question answered), at the
+  // shortest times and at the longest a lesson can set.
+  for (int zeit : {1, 60, 180, kMaxSpielZeit - 1, kMaxSpielZeit}) {
+    SCOPED_TRACE(zeit);
+    Lektion::AktLektion->SpielZeit = zeit;
+    ZaehlerRichtig = 0;
+    Restzehntel = 0;
+    ASSERT_TRUE(ErstelleBewertung(0));
+    ASSERT_EQ(Prozent, 100);
+    const Text page = LoadText(BenutzerPfad + "Bewertung.html");
+    const int at = page.Instr("Secret Code for teacher: ");
+    ASSERT_GT(at, 0);
+    const Text line = page.Mid(at + 25).Split("\r\n")[0];
+    GelesenerCode g = LiesCode(line.Utf8(), 3, true);
+    EXPECT_TRUE(g.pruefsummeStimmt) << line;
+    EXPECT_EQ(g.sekunden, zeit) << line;
+    EXPECT_NE(page.Instr("of " + Text::FromInt(zeit) + " sec."), 0);
+  }
+}
+
 TEST_F(Seiten, UserLanguagePageShowsThePointsAndSendsNothing) {
   Englisch();
   DatenPfad = kArchivePrefix;
