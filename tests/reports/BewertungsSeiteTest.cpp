@@ -306,3 +306,20 @@ TEST_F(Seiten, InformationPageInTheCurrentLanguage) {
     EXPECT_EQ(page.rfind("\xEF\xBB\xBF", 0), std::string::npos) << "no byte-order mark";
   }
 }
+
+TEST_F(Seiten, TheInformationPageTakesALanguageFileAsText) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  Vorlage("own.ini",
+          "[LanguageDefinition]\nLanguageId=Own\nPhrase21=<script>document.title='ran'</script>A & B {VERSION}\n"
+          "Informations=Info\nSight Read training=\"Sight\" {{Informations}}\n");
+  SetLocalizationLanguage(LoadLanguage(Text(dir_ + "data/own.ini")));
+  EXPECT_EQ(InfoZeile("<div>{{Phrase21}}</div>", "9.7.1"),
+            Text("<div>&lt;script&gt;document.title=&#39;ran&#39;&lt;/script&gt;A &amp; B &#123;VERSION}</div>"));
+  EXPECT_EQ(InfoZeile("<b>{{Sight Read training}}</b> {VERSION}", "9.7.1"),
+            Text("<b>&quot;Sight&quot; Info</b> 9.7.1"));
+  ASSERT_TRUE(ErstelleInfoHtml("9.7.1"));
+  const std::string page = Seite("info.html");
+  EXPECT_EQ(page.find("<script"), std::string::npos) << page;
+  EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos) << page;
+}
