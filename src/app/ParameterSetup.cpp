@@ -36,8 +36,8 @@ void Sprache() {
   SelectGadgetItem(combo, n >= 0 && n < CountGadgetItems(combo) ? n : 0);
 }
 
-// Stored choices the window shows greyed out cannot be made: such a value
-// is read as the default, as any other value no item stands for.
+// A stored choice the window shows greyed out cannot be made: it reads as
+// the default, as any other value no item stands for.
 
 void Instrument() {
   int v = IniClass::Value("", "Allgemein", "Instrument");

@@ -1,10 +1,10 @@
 #include "exercise/SichtbareNoten.h"
 
+#include <vector>
+
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/NotenFenster.h"
-
-#include <vector>
 
 namespace {
 

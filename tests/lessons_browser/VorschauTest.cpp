@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QElapsedTimer>
 #include <QWebEngineView>
 
 #include "AppHarness.h"
@@ -150,10 +151,13 @@ TEST(Preview, ALanguageFileWithMarkupGivesThePageTextOnly) {
 
   // As the learner meets it: the preview of the highlighted lesson.
   ASSERT_TRUE(WaehleEintrag(1));
-  WarteAufVorschau();
   auto* view = static_cast<HtmlViewWidget*>(LektionenBrowser::HtmlView->widget.data());
   ASSERT_TRUE(view && view->Engine());
-  EXPECT_EQ(view->Engine()->title(), QString("<img src=x onerror=\"document.title='ran'\">Les{001}son: Mine"));
+  const QString titel = "<img src=x onerror=\"document.title='ran'\">Les{001}son: Mine";
+  QElapsedTimer clock;
+  clock.start();
+  while (view->Engine()->title() != titel && clock.elapsed() < 30000) WaitSystem();
+  EXPECT_EQ(view->Engine()->title(), titel);
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LektionenBrowser::Window));
   Pump();
   SetLocalizationLanguage(vorher);
