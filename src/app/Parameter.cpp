@@ -8,6 +8,7 @@
 #include "app/MDI.h"
 #include "exercise/RunState.h"
 #include "settings/IniClass.h"
+#include "settings/Lehrer.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ void SeiteLehrer(const Gadget& page) {
   P::Label[P::LABEL_HOMEPAGE] = CreateLabel("{{Teacher}} ID:", 40, 40, 150, 23, page);
   P::TextField[P::LEHRER_ID_TEXT] = CreateTextField(40, 70, 100, 26, page);
   // The number goes into the settings file: only digits, so that nothing
-  // typed can start a section or cut the line there.
+  // typed can start a section or cut the line there, and no more of them
+  // than a teacher number has.
+  SetTextFieldMaxLength(P::TextField[P::LEHRER_ID_TEXT], LEHRER_STELLEN);
   SetGadgetFilter(P::TextField[P::LEHRER_ID_TEXT], [](const struct Event& e, void*) {
     return e.id != EVENT_KEYCHAR || e.data < 32 || (e.data >= '0' && e.data <= '9') ? 1 : 0;
   });

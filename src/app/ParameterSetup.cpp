@@ -10,6 +10,7 @@
 #include "midi/TMusiker.h"
 #include "platform/audio/Audio.h"
 #include "settings/IniClass.h"
+#include "settings/Lehrer.h"
 
 namespace {
 
@@ -35,23 +36,29 @@ void Sprache() {
   SelectGadgetItem(combo, n >= 0 && n < CountGadgetItems(combo) ? n : 0);
 }
 
+// A stored choice the window shows greyed out cannot be made: it reads as
+// the default, as any other value no item stands for.
+
 void Instrument() {
   int v = IniClass::Value("", "Allgemein", "Instrument");
-  // 1 (piano) and 3 (guitar) are the instruments there are.
-  if (v != 1 && v != 3) {
+  // The piano (1) is the instrument there is: the guitar (3) is greyed
+  // out, and with it scrolling notes would take no click at all.
+  if (v != 1) {
     IniClass::Schreiben("", "Allgemein", "Instrument", "1");
     v = 1;
   }
   ScrollEingabe = v;
-  if (v == 3) Tick(P::BUT_INST_GUITAR);
-  else if (IniClass::Value("", "Allgemein", "KurzesKlavier") != 0) Tick(P::BUT_INST_KLAVIER);
+  if (IniClass::Value("", "Allgemein", "KurzesKlavier") != 0) Tick(P::BUT_INST_KLAVIER);
   else Tick(P::BUT_INST_LANGKLAVIER);
 }
 
-// The radio of the names the notes show: above 2 the player's own names.
+// The radio of the names the notes show. Above 2 the player's own names,
+// where the settings file holds a row of them (the notes then show them);
+// without one the notes show the letter names, and so does the window.
 void NotenNamen() {
   int n = IniClass::Value("", "Allgemein", "NotenNamen");
-  Tick(n == 1 ? P::BUT_NAME_D : n == 2 ? P::BUT_NAME_I : n >= 3 ? P::BUT_NAME_X : P::BUT_NAME_E);
+  const bool eigene = n >= 3 && !IniClass::Lesen("", "Allgemein", "Notennamen_X" + Text::FromInt(n)).Empty();
+  Tick(n == 1 ? P::BUT_NAME_D : n == 2 ? P::BUT_NAME_I : eigene ? P::BUT_NAME_X : P::BUT_NAME_E);
 }
 
 void OktavName() {
@@ -93,10 +100,8 @@ void AusgabeWahl() {
   }
 }
 
-void EingabeWahl() {
-  int n = IniClass::Value("", "MIDI", "SignalIn");
-  Tick(n == 1 ? P::BUT_IN_MIDI : n == 2 ? P::BUT_IN_AUDIO : P::BUT_IN_TASTE);
-}
+// "Audio In" (2) is greyed out: the computer's keyboard it is.
+void EingabeWahl() { Tick(IniClass::Value("", "MIDI", "SignalIn") == 1 ? P::BUT_IN_MIDI : P::BUT_IN_TASTE); }
 
 void AusgabePorts() {
   const Gadget& combo = P::ComboBox[P::COMB_MIDI_OUT];
@@ -177,7 +182,7 @@ void Parameter::Form_Setup() {
   NotenNamen();
   OktavName();
   NotenLaengen();
-  SetGadgetText(TextField[LEHRER_ID_TEXT], Text::FromInt(IniClass::Value("", "Allgemein", "Lehrer")));
+  SetGadgetText(TextField[LEHRER_ID_TEXT], Text::FromInt(LehrerNummer()));
   AusgabeWahl();
   EingabeWahl();
   SetButtonState(Button[BUT_TONAN], IniClass::Value("", "MIDI", "TastaturTonAn"));

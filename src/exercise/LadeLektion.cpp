@@ -23,8 +23,8 @@ int CheckedTranspose(const Text& text) {
 }
 
 // A lesson file may be edited by hand: each number is brought into the
-// range the run can use (an examination time the three-digit clock can
-// show and whose end time cannot overflow, question and life counts for
+// range the run can use (an examination time the hand code can carry,
+// which the three-digit clock shows too, question and life counts for
 // the two-digit counters, a jump allowance that cannot overflow; 999
 // stays "any jump").
 int Begrenzt(const Text& key, const Text& text, int lowest, int highest) {
@@ -34,6 +34,24 @@ int Begrenzt(const Text& key, const Text& text, int lowest, int highest) {
   Print("Lesson value " + key + "=" + text + " is outside " + Text::FromInt(lowest) + " to " +
         Text::FromInt(highest) + "; " + Text::FromInt(kept) + " is used");
   return kept;
+}
+
+// One console line for all the notes a load left out, however many: a
+// long hand-made lesson must not flood the console.
+void MeldeAusgelassene(int n, const Lektion& lesson, int unsichtbar) {
+  const int gesamt = lesson.OhneCode + lesson.OhnePlatz + unsichtbar;
+  if (gesamt == 0) return;
+  Text gruende;
+  auto grund = [&](int anzahl, const Text& text) {
+    if (anzahl == 0) return;
+    if (!gruende.Empty()) gruende += ", ";
+    gruende += Text::FromInt(anzahl) + " " + text;
+  };
+  grund(lesson.OhneCode, "not a pitch code (0-90, 101-190)");
+  grund(lesson.OhnePlatz, "with no place in their clef");
+  grund(unsichtbar, "outside the staff window of clef system " + Text::FromInt(lesson.System));
+  Print("Lesson " + Text::FromInt(n) + ": " + Text::FromInt(gesamt) + (gesamt == 1 ? " note" : " notes") +
+        " left out: " + gruende);
 }
 
 }  // namespace
@@ -66,7 +84,7 @@ void LadeLektion(int n, int system) {
     Print("Lesson clef system " + Text::FromInt(lesson->System) + " is none of 1, 2, 3; the treble staff is used");
     lesson->System = 1;
   }
-  NurSichtbareNoten(*lesson);
+  MeldeAusgelassene(n, *lesson, NurSichtbareNoten(*lesson));
   lesson->MaxIntervall = Begrenzt("Intervall", read("Intervall"), 0, kMaxIntervall);
   lesson->AlsZweiHand = read("ZweiHand").ToInt();
   // Two-hand bars are written only by scrolling notes. With no method

@@ -9,7 +9,6 @@
 #include "exercise/SpielFenster.h"
 #include "exercise/TastenFeldTyp.h"
 #include "exercise/Transposer.h"
-#include "platform/sys/Console.h"
 
 std::shared_ptr<Lektion> Lektion::AktLektion;
 int Lektion::AktLektionNr = 0;
@@ -55,12 +54,14 @@ const std::vector<Text>& DeutscheNotenNamen() {
 void Lektion::NotenFeldAusString(const Text& notes, int system) {
   VorherigeWarAchtel = 0;
   Anzahl = 0;
+  OhneCode = 0;
+  OhnePlatz = 0;
   std::vector<int> pieces;
   for (const Text& piece : notes.Split("|")) {
     if (piece.Trim().Empty()) continue;
     int code = 0;
     if (ParseCode(piece, code)) pieces.push_back(code);
-    else Print("Lesson note \"" + piece + "\" is not a pitch code (0-90, 101-190); left out");
+    else ++OhneCode;
   }
 
   std::vector<int> list;
@@ -73,11 +74,7 @@ void Lektion::NotenFeldAusString(const Text& notes, int system) {
     list = pieces;
   }
   // Treble C flat of octave 0 has no place in the bass clef (100 is a gap).
-  std::erase_if(list, [](int v) {
-    if (IstGueltigerCode(v)) return false;
-    Print("Lesson note " + Text::FromInt(v) + " has no place in its clef; left out");
-    return true;
-  });
+  OhnePlatz = static_cast<int>(std::erase_if(list, [](int v) { return !IstGueltigerCode(v); }));
 
   int loT = 999, hiT = 0, loB = 999, hiB = 0;
   for (int v : list) {

@@ -11,9 +11,11 @@
 
 #include "platform/text/Text.h"
 
-// The ranges a loaded lesson's numbers are held to.
+// The ranges a loaded lesson's numbers are held to. The examination time
+// is held to what the teacher's hand code carries: two letters in radix
+// 26, at most 26 x 26 - 1 = 675 seconds (11 min 15 s).
 inline constexpr int kMaxIntervall = 999;
-inline constexpr int kMaxSpielZeit = 999;
+inline constexpr int kMaxSpielZeit = 675;
 inline constexpr int kMaxZaehler = 99;
 inline constexpr int kMaxLevel = 5;
 
@@ -36,6 +38,10 @@ class Lektion {
   int Transpose = 0;     // key the notes were transposed into, 0 none
   int MinimumMidi = 0;
   int MaximumMidi = 0;
+  // What the last NotenFeldAusString left out: pieces that are no pitch
+  // code, and codes the clef conversion carried out of their clef.
+  int OhneCode = 0;
+  int OhnePlatz = 0;
 
   static std::shared_ptr<Lektion> AktLektion;
   static int AktLektionNr;

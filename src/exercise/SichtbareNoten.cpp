@@ -1,15 +1,19 @@
 #include "exercise/SichtbareNoten.h"
 
+#include <vector>
+
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/NotenFenster.h"
-#include "platform/sys/Console.h"
 
 namespace {
 
 // Staff units a note's centre keeps from the window's top and bottom edge:
-// half a head, and the reach of an accidental or a ledger line beyond it.
-constexpr int kRand = 12;
+// a quarter of a head (20 units high). Three quarters of the head and its
+// ledger lines still show the note plainly: the lowest note the lesson
+// assistant can choose for a grand staff (E sharp below four ledger lines)
+// lies exactly so. Further out, less of the head than that would show.
+constexpr int kRand = 5;
 
 }  // namespace
 
@@ -28,20 +32,18 @@ bool IstSichtbar(int code, int systems) {
   return shown && y - kRand >= -notenY && y + kRand <= hoehe - notenY;
 }
 
-void NurSichtbareNoten(Lektion& lesson) {
+int NurSichtbareNoten(Lektion& lesson) {
   std::vector<int> chroma, midi;
   for (int k = 0; k < lesson.Anzahl; ++k) {
-    if (IstSichtbar(lesson.Chroma[k], lesson.System)) {
-      chroma.push_back(lesson.Chroma[k]);
-      midi.push_back(lesson.Midi[k]);
-    } else {
-      Print("Lesson note " + Text::FromInt(lesson.Chroma[k]) + " lies outside the staff window of clef system " +
-            Text::FromInt(lesson.System) + "; left out");
-    }
+    if (!IstSichtbar(lesson.Chroma[k], lesson.System)) continue;
+    chroma.push_back(lesson.Chroma[k]);
+    midi.push_back(lesson.Midi[k]);
   }
+  const int weg = lesson.Anzahl - static_cast<int>(chroma.size());
   lesson.Anzahl = static_cast<int>(chroma.size());
   chroma.push_back(0);
   midi.push_back(0);
   lesson.Chroma = chroma;
   lesson.Midi = midi;
+  return weg;
 }

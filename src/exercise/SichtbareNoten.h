@@ -7,6 +7,5 @@ class Lektion;
 // True when a note of the pitch code lies inside a staff window of the
 // clef systems (1 treble, 2 bass, 3 both), with room for its head.
 bool IstSichtbar(int code, int systems);
-// Leaves out of the lesson every note its staff cannot show, each with a
-// console line, as other unusable codes are.
-void NurSichtbareNoten(Lektion& lesson);
+// Leaves out of the lesson every note its staff cannot show; how many.
+int NurSichtbareNoten(Lektion& lesson);

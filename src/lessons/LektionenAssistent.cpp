@@ -11,7 +11,6 @@
 #include "lessons/MyLesson.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
-#include "settings/IniClass.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ bool Speichere() {
   SetGadgetText(LektionenAssistent::NameBox, "");
   SetGadgetText(LektionenAssistent::TextBox, "");
   // With the own book chosen, its lessons list the new one at once.
-  if (IniClass::Value("", "Allgemein", "Buch") == 99) LektionenBrowser::InstalliereBuch(99);
+  if (LektionenBrowser::GespeichertesBuch() == 99) LektionenBrowser::InstalliereGespeichertesBuch();
   return true;
 }
 

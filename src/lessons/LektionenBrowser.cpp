@@ -76,12 +76,16 @@ void LektionenBrowser::FormLoad() {
 
   // Start-up has just put the language's default lessons in place: the
   // stored book's lessons go back over them, and its list opens on it.
-  Text buch = IniClass::Lesen("", "Allgemein", "Buch");
-  if (!buch.Empty()) {
-    if (BuchNummer(buch) > 0) LastBookAuswahl = BuchNummer(buch);
-    InstalliereSektion(buch);
-  }
+  if (GespeichertesBuch() > 0) LastBookAuswahl = GespeichertesBuch();
+  InstalliereGespeichertesBuch();
   QuintenFormLoad();
+}
+
+int LektionenBrowser::GespeichertesBuch() { return BuchNummer(IniClass::Lesen("", "Allgemein", "Buch")); }
+
+bool LektionenBrowser::InstalliereGespeichertesBuch() {
+  Text buch = IniClass::Lesen("", "Allgemein", "Buch");
+  return !buch.Empty() && InstalliereSektion(buch);
 }
 
 bool LektionenBrowser::InstalliereBuch(int buch) { return InstalliereSektion(BuchPraefix() + Text::FromInt(buch)); }

@@ -51,6 +51,12 @@ class LektionenBrowser {
   // lessons file and makes the store read it anew; false when it failed
   // (the earlier lessons then stay).
   static bool InstalliereBuch(int buch);
+  // The number of the book the settings name, as the book list stores it
+  // ("EN 99" and "DE 99" are 99); 0 when none is stored.
+  static int GespeichertesBuch();
+  // Copies the stored book's lesson file over the lessons file again;
+  // false when none is stored or it failed.
+  static bool InstalliereGespeichertesBuch();
   // Writes the preview page of book or lesson `nr` for the list shown;
   // false when no page could be written.
   static bool HtmlAusBrowser(const Text& nr);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "midi/MidiPort.h"
+#include "midi/MidiRing.h"
 
 namespace {
 
@@ -58,15 +59,7 @@ class JackEingang : public MidiPort {
 
   void Send(const std::vector<unsigned char>&) override { throw MidiPortError("an input sends nothing"); }
 
-  bool Take(std::vector<unsigned char>& bytes) override {
-    bytes.clear();
-    unsigned char n = 0;
-    if (jack_ringbuffer_read_space(puffer_) < 1) return false;
-    jack_ringbuffer_read(puffer_, reinterpret_cast<char*>(&n), 1);
-    bytes.resize(n);
-    jack_ringbuffer_read(puffer_, reinterpret_cast<char*>(bytes.data()), n);
-    return !bytes.empty();
-  }
+  bool Take(std::vector<unsigned char>& bytes) override { return TakeMidiMessage(puffer_, bytes); }
 
  private:
   std::vector<std::string> Ports() {
@@ -119,11 +112,8 @@ class JackEingang : public MidiPort {
     // Timing clock, time code and active sensing are dropped, as the
     // library's input filter drops them.
     if (status == 0xF8 || status == 0xF1 || status == 0xFE) return;
-    const size_t n = std::min<size_t>(size - i, 3);
-    if (jack_ringbuffer_write_space(puffer_) < n + 1) return;  // full: the newest is lost
-    const unsigned char length = static_cast<unsigned char>(n);
-    jack_ringbuffer_write(puffer_, reinterpret_cast<const char*>(&length), 1);
-    jack_ringbuffer_write(puffer_, reinterpret_cast<const char*>(data + i), n);
+    // When the queue is full the newest message is lost.
+    PutMidiMessage(puffer_, data + i, std::min<size_t>(size - i, 3));
   }
 
   jack_client_t* client_;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "exercise/Lektion.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Date.h"
 #include "platform/sys/Random.h"
 #include "reports/ErgebnisSenden.h"
-#include "settings/IniClass.h"
+#include "settings/Lehrer.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ Text Buchstabe(int value) { return Text::Chr('A' + value); }
 Text ZweiStellen(int value) {
   return Buchstabe(value / Geheim::CODE_RADIX) + Buchstabe(value % Geheim::CODE_RADIX);
 }
+
+// A passed examination used at most its lesson's time, and no lesson asks
+// for more time than the code carries.
+static_assert(kMaxSpielZeit <= Geheim::MAX_CODE_SECONDS);
 
 // A negative time (mouse credits beyond the time elapsed) means nothing
 // was used; the code holds at most MAX_CODE_SECONDS.
@@ -71,7 +76,7 @@ Text Geheim::Gruppieren(const Text& code, const std::function<int()>& ziehe) {
 Text Geheim::CryptCode(const Text& name, const Text& book, int lesson, int time, int performance, int wrong, int key,
                        int system) {
   const Text date = CurrentDate("%d %b %Y");
-  const int teacher = IniClass::Value("", "Allgemein", "Lehrer");
+  const int teacher = LehrerNummer();
   const Text line = ErgebnisZeile(date, name, book, lesson, time, performance, wrong, key, system, teacher);
   if (UrlErreichbar(ResultServer, "/code/code.php?code=", line)) return kErgebnisGesendet;
   return Gruppieren(HandCode(date, name, book, lesson, time, performance, wrong, key, system), [] { return Rand(2, 4); });

@@ -6,3 +6,9 @@
 
 // The text with "&", "<", ">", '"' and "'" written as character references.
 Text HtmlEscape(const Text& text);
+
+// The template line with each {{token}} replaced by its text in the
+// current language, escaped as HtmlEscape does and with "{" written as a
+// reference too: a language file (a user's own among them) gives the page
+// text, never markup, script or a field of the template.
+Text LocalizeHtml(const Text& line);

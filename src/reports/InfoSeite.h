@@ -5,7 +5,8 @@
 #include "platform/text/Text.h"
 
 // One line of the information page: "{VERSION}" becomes the version
-// number, then the {{tokens}} are resolved.
+// number, then the {{tokens}} are resolved (their texts escaped, as
+// LocalizeHtml does).
 Text InfoZeile(const Text& line, const Text& version);
 // Writes "info.html" into the per-user folder; false (with a console line)
 // when the template cannot be read or the page cannot be written.

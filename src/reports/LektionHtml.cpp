@@ -4,7 +4,6 @@
 
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
-#include "platform/locale/Locale.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 #include "reports/HtmlText.h"
@@ -34,7 +33,7 @@ bool ErstelleLektionHtml(const Text& vorlage, const Text& sektion, const Text& n
   // The page is put together first and then saved in one go: the view
   // never finds half a page, and a failed write leaves the old one.
   std::string page;
-  while (!Eof(in)) page += LektionHtmlFeld(LocalizeString(ReadLine(in)), sektion, nr).Utf8() + "\r\n";
+  while (!Eof(in)) page += LektionHtmlFeld(LocalizeHtml(ReadLine(in)), sektion, nr).Utf8() + "\r\n";
   CloseFile(in);
   if (!SaveBytes(page, BenutzerPfad + "Lektion.html")) {
     Print("Cannot write " + BenutzerPfad + "Lektion.html");

@@ -5,6 +5,7 @@
 
 #include "SettingsFixture.h"
 #include "app/AppState.h"
+#include "exercise/ChromaTyp.h"
 #include "exercise/RunState.h"
 #include "midi/TMusiker.h"
 
@@ -84,17 +85,17 @@ TEST_F(FormSetupTest, EverySettingsFileAndPortSetFillsTheWindowAsStored) {
       {"edited far above", "[Allgemein]\nSprache=200\nInstrument=7\nKurzesKlavier=1\nNotenNamen=3\nOktavName=2\n"
        "NoteLang=4|4|1|1\nLehrer=77\n[MIDI]\nMidiInstrument=200\nMidiKanal=10\nMidiInKanal=40\nTastaturTonAn=1\n"
        "SignalIn=2\n", {}, {},
-       {P::BUT_INST_KLAVIER, P::BUT_NAME_X, P::BUT_OKT_2, P::BUT_LANG_2, P::BUT_LANG_4, P::BUT_OUT_AUDIO,
-        P::BUT_IN_AUDIO, P::BUT_TONAN},
+       {P::BUT_INST_KLAVIER, P::BUT_NAME_E, P::BUT_OKT_2, P::BUT_LANG_2, P::BUT_LANG_4, P::BUT_OUT_AUDIO,
+        P::BUT_IN_TASTE, P::BUT_TONAN},
        {P::BUT_OUT_MIDI, P::BUT_IN_MIDI},
        {{"Allgemein/Instrument", "1"}, {"MIDI/MidiKanal", "9"}, {"MIDI/MidiInKanal", "16"},
         {"Allgemein/NoteLang", "4|4|1|1"}, {"MIDI/MidiInstrument", "200"}},
        0, 87, -1, -1, false, 9, 16, 2, 1, "77"},
       {"edited below", "[Allgemein]\nSprache=-1\nInstrument=3\nNotenNamen=2\nOktavName=1\nNoteLang=8|x|2\n"
        "[MIDI]\nMidiInstrument=-5\nMidiKanal=-3\n", kOuts, kIns,
-       {P::BUT_INST_GUITAR, P::BUT_NAME_I, P::BUT_OKT_1, P::BUT_LANG_1, P::BUT_LANG_3, P::BUT_OUT_AUDIO,
+       {P::BUT_INST_LANGKLAVIER, P::BUT_NAME_I, P::BUT_OKT_1, P::BUT_LANG_1, P::BUT_LANG_3, P::BUT_OUT_AUDIO,
         P::BUT_IN_TASTE},
-       {}, {{"Allgemein/Instrument", "3"}, {"MIDI/MidiKanal", "1"}}, 0, 0, 0, 1, false, 1, 1, 1, 3, "0"},
+       {}, {{"Allgemein/Instrument", "1"}, {"MIDI/MidiKanal", "1"}}, 0, 0, 0, 1, false, 1, 1, 1, 1, "0"},
       // Czech shows as stored, though it cannot be chosen; an unknown
       // length first ticks the whole note.
       {"Czech, lengths from an unknown one", "[Allgemein]\nSprache=2\nNotenNamen=1\nNoteLang=x|1\nOktavName=7\n",
@@ -148,6 +149,55 @@ TEST_F(FormSetupTest, EverySettingsFileAndPortSetFillsTheWindowAsStored) {
   OktavNotation = 0;
   ScrollEingabe = 1;
   MidiKanal = MidiInKanal = TMusiker::MidiOutKanal = 1;
+}
+
+TEST_F(FormSetupTest, AStoredChoiceOfAGreyedItemReadsAsTheDefault) {
+  struct Greyed {
+    const char* name;
+    std::string file;
+    std::set<int> ticked;
+    const char* instrument;  // stored after the opening
+    int scroll;
+  };
+  const std::set<int> rest = {P::BUT_OKT_0, P::BUT_LANG_2, P::BUT_LANG_3, P::BUT_OUT_AUDIO};
+  const Greyed cases[] = {
+      {"audio input", "[MIDI]\nSignalIn=2\n", With(rest, {P::BUT_INST_LANGKLAVIER, P::BUT_NAME_E, P::BUT_IN_TASTE}),
+       "1", 1},
+      {"names of the player's own, none stored", "[Allgemein]\nNotenNamen=99\n",
+       With(rest, {P::BUT_INST_LANGKLAVIER, P::BUT_NAME_E, P::BUT_IN_TASTE}), "1", 1},
+      {"guitar", "[Allgemein]\nInstrument=3\n", With(rest, {P::BUT_INST_LANGKLAVIER, P::BUT_NAME_E, P::BUT_IN_TASTE}),
+       "1", 1},
+      {"guitar, fitting piano", "[Allgemein]\nInstrument=3\nKurzesKlavier=1\n",
+       With(rest, {P::BUT_INST_KLAVIER, P::BUT_NAME_E, P::BUT_IN_TASTE}), "1", 1},
+  };
+  for (const Greyed& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ports({}, {});
+    SettingsFile("[Allgemein]\nUser=Ann\n" + c.file);
+    ScrollEingabe = 3;
+    OpenSettings();
+    EXPECT_EQ(Ticked(), c.ticked);
+    std::set<int> tickedAndGrey;
+    for (int b : Ticked())
+      if (Disabled().count(b)) tickedAndGrey.insert(b);
+    EXPECT_TRUE(tickedAndGrey.empty());
+    EXPECT_EQ(Stored("Allgemein", "Instrument"), Text(c.instrument));
+    EXPECT_EQ(ScrollEingabe, c.scroll);
+    CloseSettings();
+  }
+
+  // A row of the player's own names is what the notes show: the window
+  // says so, though it offers no way to choose it.
+  SettingsFile("[Allgemein]\nUser=Ann\nNotenNamen=4\n"
+               "Notennamen_X4=ut-|ut|ut+|re-|re|re+|mi-|mi|mi+|fa-|fa|fa+|so-|so|so+|la-|la|la+|si-|si|si+\n");
+  ChromaTyp::SwitchNotenNamen();
+  OpenSettings();
+  EXPECT_TRUE(Ticked().count(P::BUT_NAME_X));
+  EXPECT_EQ(ChromaTyp::Chroma[1]._Name, Text("ut"));
+  CloseSettings();
+  SettingsFile("");
+  ChromaTyp::SwitchNotenNamen();
+  ScrollEingabe = 1;
 }
 
 TEST_F(FormSetupTest, TheWindowHoldsTheFixedChoicesOnEveryOpening) {

@@ -205,6 +205,45 @@ TEST_F(SettingsEventTest, NoteLengthBoxesStoreTheirWeightedList) {
   SettingsFile("");
 }
 
+TEST_F(SettingsEventTest, AStoredTeacherNumberIsItselfOrUnsetNeverAnother) {
+  Ports({}, {});
+  std::string lang;  // 507 digits
+  while (lang.size() < 507) lang += "1234567890";
+  lang.resize(507);
+  struct Case {
+    std::string stored;
+    const char* shown;  // and written back by OK
+  } cases[] = {
+      {"123456789", "123456789"}, {"000000042", "42"}, {"4294967297", "0"}, {"1234567890", "0"},
+      {lang, "0"},               {"+42", "42"},         {"-42", "0"},        {"-4294967297", "0"},
+      {" 12a", "12"},            {"", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SettingsFile("[Allgemein]\nUser=Ann\nLehrer=" + c.stored + "\n");
+    OpenSettings();
+    EXPECT_EQ(GadgetText(P::TextField[P::LEHRER_ID_TEXT]), Text(c.shown));
+    Click(P::BUT_OK);
+    IniClass::UpdateIniFile(SettingsPath());
+    EXPECT_EQ(Stored("Allgemein", "Lehrer"), Text(c.shown));
+  }
+
+  // Typed or pasted, the field holds at most nine digits.
+  SettingsFile("[Allgemein]\nUser=Ann\n");
+  OpenSettings();
+  Page(1);
+  Gadget field = P::TextField[P::LEHRER_ID_TEXT];
+  SetGadgetText(field, "");
+  ActivateGadget(field);
+  QTest::keyClicks(GadgetWidget(field), "12345678901");
+  EXPECT_EQ(GadgetText(field), "123456789");
+  SetGadgetText(field, "98765432109876");  // as pasted
+  EXPECT_EQ(GadgetText(field), "987654321");
+  Click(P::BUT_OK);
+  EXPECT_EQ(Stored("Allgemein", "Lehrer"), "987654321");
+  SettingsFile("");
+}
+
 TEST_F(SettingsEventTest, TheTeacherNumberReachesTheFileAsDigitsOnly) {
   Ports({}, {});
   SettingsFile("[Allgemein]\nUser=Ann\nLehrer=5\n[MIDI]\nSignalOut=0\n");

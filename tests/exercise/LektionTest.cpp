@@ -290,7 +290,10 @@ TEST_F(LektionTest, NumbersAreHeldToUsableRanges) {
       {"Intervall", "2147483647", &Lektion::MaxIntervall, 999},
       {"Intervall", "-3", &Lektion::MaxIntervall, 0},
       {"SpielZeit", "60", &Lektion::SpielZeit, 60},         {"SpielZeit", "90", &Lektion::SpielZeit, 90},
-      {"SpielZeit", "3000000", &Lektion::SpielZeit, 999},   {"SpielZeit", "-60", &Lektion::SpielZeit, 0},
+      {"SpielZeit", "3000000", &Lektion::SpielZeit, 675},   {"SpielZeit", "-60", &Lektion::SpielZeit, 0},
+      // The longest time the teacher's hand code carries.
+      {"SpielZeit", "675", &Lektion::SpielZeit, 675},       {"SpielZeit", "676", &Lektion::SpielZeit, 675},
+      {"SpielZeit", "999", &Lektion::SpielZeit, 675},       {"SpielZeit", "180", &Lektion::SpielZeit, 180},
       {"MaxRichtig", "40", &Lektion::MaxRichtig, 40},       {"MaxRichtig", "100000", &Lektion::MaxRichtig, 99},
       {"MaxFalsch", "8", &Lektion::MaxFalsch, 8},           {"MaxFalsch", "-1", &Lektion::MaxFalsch, 0},
       {"Level", "1,2,3,4,5", &Lektion::Level, 1},           {"Level", "5", &Lektion::Level, 5},
@@ -318,5 +321,5 @@ TEST_F(LektionTest, HugeLessonNumbersKeepTheRunWorking) {
   Methode = 1;
   Arbeitsschritt = 3;
   StarteUebung();
-  EXPECT_GT(Elapsed(Zeitbasis, now_), 998000) << "the examination ends after the lesson's time";
+  EXPECT_GT(Elapsed(Zeitbasis, now_), (kMaxSpielZeit - 1) * 1000) << "the examination ends after the lesson's time";
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <functional>
 
@@ -31,11 +32,12 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
   return true;
 }
 
-// Runs JavaScript in the page and waits for its result.
+// Runs JavaScript in the page and waits for its result: in a world of the
+// test's own, which runs while the pages' own script is off.
 inline QVariant RunJs(QWebEngineView* view, const QString& script) {
   QVariant result;
   bool done = false;
-  view->page()->runJavaScript(script, [&](const QVariant& v) {
+  view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
     result = v;
     done = true;
   });

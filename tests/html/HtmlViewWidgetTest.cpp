@@ -127,3 +127,24 @@ TEST_F(HtmlViewWidgetTest, StatusFollowsTheLastOfTwoQuickNavigations) {
     EXPECT_EQ(view.Engine()->title(), QString("Second")) << "round " << round;
   }
 }
+
+TEST_F(HtmlViewWidgetTest, NoScriptOfAPageRuns) {
+  // Each would have run by the end of the load: the inline script while
+  // the page is read, the image's error and the page's load handlers
+  // before the load counts as finished.
+  Write("script.html",
+        "<html><head><title>Static</title><script>document.title='inline';</script></head>"
+        "<body onload=\"document.title='onload'\"><img src='missing.png' onerror=\"document.title='onerror'\">"
+        "<a id='link' href='second.html'>next</a></body></html>");
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  view.Go(Path("script.html"));
+  ASSERT_TRUE(Loaded(view));
+  EXPECT_EQ(view.Engine()->title(), QString("Static"));
+  // Links, back and forward need no script.
+  ClickElement(view.Engine(), "link");
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("second.html") && view.Status() == 0; }));
+  view.Back();
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("script.html") && view.Status() == 0; }));
+  EXPECT_EQ(view.Engine()->title(), QString("Static"));
+}

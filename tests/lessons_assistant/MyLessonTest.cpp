@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "AssiTestUtil.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
+#include "lessons/LektionenBrowser.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
 
@@ -205,6 +207,108 @@ TEST(SpeichereMyLesson, EmptyNameGetsTheNumberItIsSavedUnder) {
   SchreibeDatei(Lektion(1, "a") + Lektion(2, "b"));
   SpeichereMit("   ", "");
   EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 3", "Name"), Text("Lektion User 3"));
+}
+
+// Every code a keyboard page of a staff (1 bass, 2 treble) can record: in
+// every key of step 1, on every kind of page, with naturals allowed and
+// every selectable key chosen (as a press left of the keys does).
+std::set<int> AlleAufnehmbarenCodes(int staff) {
+  std::set<int> codes;
+  const std::vector<int> seiten = staff == 1 ? std::vector<int>{10, 11, 12} : std::vector<int>{14, 15, 16};
+  for (int key = 0; key < 12; ++key) {
+    if (key == 6) continue;
+    LadeTonartListen(key);
+    AssiMitAufloesung = 1;
+    for (int step : seiten) {
+      for (int kind : step == seiten[0] ? std::vector<int>{0} : std::vector<int>{1, 2}) {
+        AssiNoten.fill(0);
+        AssiTastenErlaubt(staff, kind);
+        for (int& t : AssiTasten)
+          if (t == 1) t = 2;
+        AssiNotenFeld(step, key);
+        for (int c = 0; c < 200; ++c)
+          if (AssiNoten[c]) codes.insert(c);
+      }
+    }
+  }
+  return codes;
+}
+
+TEST(SpeichereMyLesson, EveryRecordableNoteLoadsBackInEverySystem) {
+  const std::set<int> bass = AlleAufnehmbarenCodes(1), treble = AlleAufnehmbarenCodes(2);
+  ASSERT_TRUE(bass.count(108)) << "E sharp of the lowest bass octave (the key F on a sharps page)";
+  struct Fall {
+    int system;
+    bool mitBass, mitTreble;
+  };
+  const Fall faelle[] = {{1, false, true}, {2, true, false}, {3, true, true}};
+  const Text lessons = BenutzerPfad + "Lektionen.ini";
+  const std::string vorher = harness::Slurp(lessons.Utf8());
+  for (const auto& f : faelle) {
+    SCOPED_TRACE("System " + std::to_string(f.system));
+    // Saved as the assistant saves: bass codes ascending, then treble.
+    std::vector<int> gespeichert;
+    if (f.mitBass) gespeichert.insert(gespeichert.end(), bass.begin(), bass.end());
+    if (f.mitTreble) gespeichert.insert(gespeichert.end(), treble.begin(), treble.end());
+    BeispielLektion();
+    AssiNoten.fill(0);
+    for (int c : gespeichert) AssiNoten[c] = 1;
+    AssiTasten.fill(0);
+    AssiNotenFeld(10, 0);  // no key chosen on the page: only the notes text is rebuilt
+    AssiSystem = f.system;
+    AssiName = "All";
+    AssiBeschreibung = "";
+    OhneMyLesson();
+    ASSERT_TRUE(SpeichereMyLesson(1));
+
+    std::ofstream(lessons.Utf8(), std::ios::binary) << Datei();
+    IniClass::UpdateIniFile(lessons);
+    LadeLektion(1, 0);
+    const auto& l = *Lektion::AktLektion;
+    EXPECT_EQ(l.System, f.system);
+    EXPECT_EQ(std::vector<int>(l.Chroma.begin(), l.Chroma.begin() + l.Anzahl), gespeichert);
+  }
+  std::ofstream(lessons.Utf8(), std::ios::binary) << vorher;
+  IniClass::UpdateIniFile(lessons);
+  LadeLektion(1, 0);
+}
+
+TEST(SpeichereMyLesson, WithTheOwnBookStoredItsListShowsTheNewLessonAtOnce) {
+  using LB = LektionenBrowser;
+  struct Fall {
+    const char* gespeichert;  // as the book list writes it
+    bool neuGelistet;
+  };
+  const Fall faelle[] = {{"EN 99", true}, {"DE 99", true}, {"EN 1", false}};
+  const Text lessons = BenutzerPfad + "Lektionen.ini";
+  const std::string vorher = harness::Slurp(lessons.Utf8());
+  const Text buchVorher = IniClass::Lesen("", "Allgemein", "Buch");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    // The own book with one lesson is chosen: the lessons file is its copy.
+    SchreibeDatei(Lektion(1, "First") + "Noten=22|25|28\nSystem=1\n");
+    std::ofstream(lessons.Utf8(), std::ios::binary) << Datei();
+    IniClass::UpdateIniFile(lessons);
+    IniClass::Schreiben("", "Allgemein", "Buch", f.gespeichert);
+
+    SpeichereMit("Second", "");
+    ASSERT_EQ(AssiSchritt, 40);
+    SchliesseFenster();
+    EXPECT_EQ(IniClass::Lesen(lessons, "Lesen 2", "Name"), f.neuGelistet ? Text("Second") : Text());
+
+    // What the learner sees: the lesson list of the stored book.
+    if (!f.neuGelistet) continue;
+    harness::Menu(MDI::MENU_OPEN);
+    ASSERT_TRUE(Sichtbar(LB::Window));
+    EXPECT_EQ(LB::ShowMode, LB::SHOW_LEKTIONEN);
+    ASSERT_EQ(CountGadgetItems(LB::ListBox), 2);
+    EXPECT_EQ(GadgetItemText(LB::ListBox, 1), Text("\u2022 Second"));
+    EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LB::Window));
+    harness::Pump();
+  }
+  std::ofstream(lessons.Utf8(), std::ios::binary) << vorher;
+  IniClass::UpdateIniFile(lessons);
+  IniClass::Schreiben("", "Allgemein", "Buch", buchVorher);
 }
 
 }  // namespace

@@ -3,9 +3,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QElapsedTimer>
+#include <QWebEngineView>
+
 #include "AppHarness.h"
 #include "BrowserFixture.h"
+#include "app/MDI.h"
 #include "exercise/RunState.h"
+#include "lessons/LektionenBrowser.h"
+#include "platform/gui/GadgetData.h"
+#include "platform/html/HtmlViewWidget.h"
+#include "platform/locale/Locale.h"
 #include "reports/LektionHtml.h"
 #include "settings/IniClass.h"
 
@@ -108,4 +116,51 @@ TEST(Preview, TheShippedTemplatesDescribeBooksAndLessons) {
   EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
   EXPECT_NE(page.find(" A &amp; B\r\n"), std::string::npos);
   EXPECT_NE(page.find("Description:"), std::string::npos);
+}
+
+// A user's own language file is text on the page: neither markup nor
+// script nor a field of the template, in the page written and in the
+// page the preview shows.
+TEST(Preview, ALanguageFileWithMarkupGivesThePageTextOnly) {
+  const std::string file = UserDir() + "own-language.ini";
+  std::ofstream(file, std::ios::binary)
+      << "[LanguageDefinition]\nLanguageId=Own\n"
+         "Lesson=<img src=x onerror=\"document.title='ran'\">Les{001}son\n"
+         "Description=<script>document.title='ran'</script>A & B\n"
+         "Language code=en\" onload=\"document.title='ran'\n";
+  const Language eigene = LoadLanguage(Text(file));
+  ASSERT_TRUE(eigene);
+  const Language vorher = LocalizationLanguage();
+  SetLocalizationLanguage(eigene);
+  Bereit();
+  ASSERT_TRUE(BuchWaehlen(1));
+  SchreibeProbe("Lesen 1", "Mine", "Text");
+
+  ASSERT_TRUE(ErstelleLektionHtml("LektionHtml.vorl", "Lesen ", "1"));
+  const std::string page = Slurp(UserDir() + "Lektion.html");
+  EXPECT_EQ(page.find("<img src=x"), std::string::npos) << page;
+  EXPECT_EQ(page.find("<script"), std::string::npos) << page;
+  EXPECT_NE(page.find("<html lang=\"en&quot; onload=&quot;document.title=&#39;ran&#39;\">"), std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<title>&lt;img src=x onerror=&quot;document.title=&#39;ran&#39;&quot;&gt;Les&#123;001}son: "
+                      "Mine</title>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("&lt;script&gt;document.title=&#39;ran&#39;&lt;/script&gt;A &amp; B:"), std::string::npos)
+      << page;
+
+  // As the learner meets it: the preview of the highlighted lesson.
+  ASSERT_TRUE(WaehleEintrag(1));
+  auto* view = static_cast<HtmlViewWidget*>(LektionenBrowser::HtmlView->widget.data());
+  ASSERT_TRUE(view && view->Engine());
+  const QString titel = "<img src=x onerror=\"document.title='ran'\">Les{001}son: Mine";
+  QElapsedTimer clock;
+  clock.start();
+  while (view->Engine()->title() != titel && clock.elapsed() < 30000) WaitSystem();
+  EXPECT_EQ(view->Engine()->title(), titel);
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LektionenBrowser::Window));
+  Pump();
+  SetLocalizationLanguage(vorher);
+  std::filesystem::remove(file);
+  LektionenBrowser::InstalliereBuch(1);
 }

@@ -234,6 +234,29 @@ TEST_F(Seiten, HandCodeOnThePageWhenNoServerAnswers) {
   EXPECT_EQ(g.system, 1);
 }
 
+TEST_F(Seiten, TheHandCodeCarriesTheTimeOfEveryExaminationALessonCanSet) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  // Passed at the very end of the time (every question answered), at the
+  // shortest times and at the longest a lesson can set.
+  for (int zeit : {1, 60, 180, kMaxSpielZeit - 1, kMaxSpielZeit}) {
+    SCOPED_TRACE(zeit);
+    Lektion::AktLektion->SpielZeit = zeit;
+    ZaehlerRichtig = 0;
+    Restzehntel = 0;
+    ASSERT_TRUE(ErstelleBewertung(0));
+    ASSERT_EQ(Prozent, 100);
+    const Text page = LoadText(BenutzerPfad + "Bewertung.html");
+    const int at = page.Instr("Secret Code for teacher: ");
+    ASSERT_GT(at, 0);
+    const Text line = page.Mid(at + 25).Split("\r\n")[0];
+    GelesenerCode g = LiesCode(line.Utf8(), 3, true);
+    EXPECT_TRUE(g.pruefsummeStimmt) << line;
+    EXPECT_EQ(g.sekunden, zeit) << line;
+    EXPECT_NE(page.Instr("of " + Text::FromInt(zeit) + " sec."), 0);
+  }
+}
+
 TEST_F(Seiten, UserLanguagePageShowsThePointsAndSendsNothing) {
   Englisch();
   DatenPfad = kArchivePrefix;
@@ -282,4 +305,21 @@ TEST_F(Seiten, InformationPageInTheCurrentLanguage) {
     EXPECT_NE(page.find("\r\n"), std::string::npos);
     EXPECT_EQ(page.rfind("\xEF\xBB\xBF", 0), std::string::npos) << "no byte-order mark";
   }
+}
+
+TEST_F(Seiten, TheInformationPageTakesALanguageFileAsText) {
+  Englisch();
+  DatenPfad = kArchivePrefix;
+  Vorlage("own.ini",
+          "[LanguageDefinition]\nLanguageId=Own\nPhrase21=<script>document.title='ran'</script>A & B {VERSION}\n"
+          "Informations=Info\nSight Read training=\"Sight\" {{Informations}}\n");
+  SetLocalizationLanguage(LoadLanguage(Text(dir_ + "data/own.ini")));
+  EXPECT_EQ(InfoZeile("<div>{{Phrase21}}</div>", "9.7.1"),
+            Text("<div>&lt;script&gt;document.title=&#39;ran&#39;&lt;/script&gt;A &amp; B &#123;VERSION}</div>"));
+  EXPECT_EQ(InfoZeile("<b>{{Sight Read training}}</b> {VERSION}", "9.7.1"),
+            Text("<b>&quot;Sight&quot; Info</b> 9.7.1"));
+  ASSERT_TRUE(ErstelleInfoHtml("9.7.1"));
+  const std::string page = Seite("info.html");
+  EXPECT_EQ(page.find("<script"), std::string::npos) << page;
+  EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos) << page;
 }

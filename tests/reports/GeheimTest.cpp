@@ -2,6 +2,9 @@
 // checksum and grouping, and the download of the sent-results list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "CodeDecoder.h"
@@ -86,8 +89,16 @@ TEST(ResultLine, OnTheWireWithTheTeacherNumber) {
   Home();
   LoopbackServer server(HttpReply(200, "OK"));
   MitServer at(server.Url(""));
-  struct Case { const char* lehrer; const char* sent; } cases[] = {{"12a", "12"}, {"", "0"}, {"x", "0"}, {"7", "7"}};
+  std::string lang;  // 507 digits
+  while (lang.size() < 507) lang += "1234567890";
+  lang.resize(507);
+  // A teacher number has at most nine digits and no minus sign; any other
+  // stored text is sent as 0 (unset), never as some other number.
+  struct Case { std::string lehrer; const char* sent; } cases[] = {
+      {"12a", "12"}, {"", "0"}, {"x", "0"}, {"7", "7"}, {"123456789", "123456789"}, {"4294967297", "0"},
+      {lang, "0"}, {"+42", "42"}, {"-42", "0"}, {"-4294967297", "0"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.lehrer);
     IniClass::Schreiben("", "Allgemein", "Lehrer", c.lehrer);
     const Text before = CurrentDate("%d %b %Y");
     EXPECT_EQ(Geheim::CryptCode("Ann Lee", "B", 3, 40, 150, 1, 7, 1), Text(kErgebnisGesendet));
@@ -156,6 +167,20 @@ TEST(HandCode, ATeacherDecodesEveryField) {
 
 TEST(HandCode, TheReadmeExample) {
   EXPECT_EQ(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 7, 1), Text("PDDXHHUUBOBBBZ"));
+  // The README's grouped example is one the program makes of that code:
+  // its group sizes are draws the grouping can take, and give it back.
+  std::ifstream in(std::string(TV_SOURCE_ROOT) + "/README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string vor = "for example\n`";
+  const size_t at = readme.find(vor, readme.find("## For teachers"));
+  ASSERT_NE(at, std::string::npos);
+  const Text beispiel(readme.substr(at + vor.size(), readme.find('`', at + vor.size()) - at - vor.size()));
+  EXPECT_EQ(Ohne(beispiel, '-'), "PDDXHHUUBOBBBZ");
+  std::vector<int> draws;
+  for (const Text& group : beispiel.Split("-")) draws.push_back(std::clamp(group.Len(), 2, 4));
+  size_t next = 0;
+  EXPECT_EQ(Geheim::Gruppieren("PDDXHHUUBOBBBZ", [&] { return draws.at(std::min(next++, draws.size() - 1)); }),
+            beispiel);
 }
 
 TEST(HandCode, FirstLetterByPerformance) {

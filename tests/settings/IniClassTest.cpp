@@ -79,6 +79,34 @@ TEST_F(IniTest, EncodingsReadAndWriteBack) {
   }
 }
 
+// A UTF-16 surrogate without its partner is no character: the value reads
+// as U+FFFD and, written and read again, stays so; a whole pair stays the
+// one character it is.
+TEST_F(IniTest, AValueReadsBackAsItWasReadWhateverItsBytes) {
+  const Text ersatz = Text::Chr(0xFFFD);
+  struct Case { const char* what; std::string bytes; Text key, value; } cases[] = {
+      {"lone low surrogate", "\xFF\xFE=\0\xFF\xDF"s, "", ersatz},
+      {"lone high surrogate at the end", "\xFF\xFEk\0=\0a\0\x00\xD8"s, "k", Text("a") + ersatz},
+      {"high surrogate before a letter", "\xFF\xFEk\0=\0\x00\xD8" "b\0"s, "k", ersatz + Text("b")},
+      {"pair in the wrong order", "\xFF\xFEk\0=\0\x00\xDC\x00\xD8"s, "k", ersatz + ersatz},
+      {"big-endian lone low surrogate", "\xFE\xFF\0k\0=\xDC\x01"s, "k", ersatz},
+      {"whole pair", "\xFF\xFEk\0=\0\x34\xD8\x1E\xDD"s, "k", Text("\xF0\x9D\x84\x9E")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniClass::Liste.clear();
+    const Text read = IniClass::Lesen(File("u16.ini", c.bytes), "", c.key);
+    EXPECT_EQ(read, c.value);
+    Text out(home.File("out.ini"));
+    std::filesystem::remove(home.File("out.ini"));
+    IniClass::Schreiben(out, "", c.key, read);
+    IniClass::UpdateIniFile(out);
+    EXPECT_EQ(IniClass::Lesen(out, "", c.key), c.value);
+    // What the store wrote is valid text of its encoding.
+    EXPECT_EQ(LoadText(out), Text("[]\n") + c.key + "=" + c.value + "\n");
+  }
+}
+
 TEST_F(IniTest, CharactersBeyondLatin1SurviveAWrite) {
   Text f = File("p.ini", "");
   IniClass::Schreiben(f, "Dvořák", "MausZeit", "120");

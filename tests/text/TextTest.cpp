@@ -35,6 +35,17 @@ TEST(Text, Utf8RoundTripKeepsCharactersOutsideLatin1) {
   EXPECT_EQ(Text("Dvořák").Len(), 6);
 }
 
+TEST(Text, ASurrogateWithoutItsPartnerIsWrittenAsTheReplacementCharacter) {
+  struct Case { std::u16string units; std::string utf8; } cases[] = {
+      {u"a\xDFFF", "a\xEF\xBF\xBD"}, {u"\xD800", "\xEF\xBF\xBD"}, {u"\xD800x", "\xEF\xBF\xBDx"},
+      {u"\xDC00\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD"}, {u"\xD834\xDD1E", "\xF0\x9D\x84\x9E"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(c.units).Utf8(), c.utf8);
+    EXPECT_TRUE(Text::IsValidUtf8(c.utf8));
+  }
+}
+
 TEST(Text, InvalidUtf8BytesBecomeLatin1Characters) {
   EXPECT_EQ(Text(std::string("\xE4x")), Text::FromLatin1("\xE4x"));
   EXPECT_FALSE(Text::IsValidUtf8("\xE4"));

@@ -105,6 +105,11 @@ Gadget CreateTextField(int x, int y, int w, int h, const Gadget& group, int styl
   return g;
 }
 
+void SetTextFieldMaxLength(const Gadget& gadget, int length) {
+  if (!gadget) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(gadget->widget.data())) edit->setMaxLength(length);
+}
+
 Gadget CreateTextArea(int x, int y, int w, int h, const Gadget& group, int style) {
   EnsureGuiApplication();
   if (!ClientOf(group)) return nullptr;  // a gadget needs a group

@@ -223,6 +223,8 @@ Gadget CreateButton(const Text& text, int x, int y, int w, int h, const Gadget& 
 Gadget CreateLabel(const Text& text, int x, int y, int w, int h, const Gadget& group,
                    int style = LABEL_LEFT);
 Gadget CreateTextField(int x, int y, int w, int h, const Gadget& group, int style = 0);
+// The most characters a text field takes, typed or pasted.
+void SetTextFieldMaxLength(const Gadget& gadget, int length);
 Gadget CreateTextArea(int x, int y, int w, int h, const Gadget& group, int style = 0);
 Gadget CreateComboBox(int x, int y, int w, int h, const Gadget& group, int style = 0);
 Gadget CreateListBox(int x, int y, int w, int h, const Gadget& group, int style = 0);

@@ -8,6 +8,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "platform/html/Html.h"
@@ -64,6 +65,9 @@ QWebEngineProfile* Profile() {
     auto* p = new QWebEngineProfile(qApp);
     p->setHttpCacheType(QWebEngineProfile::NoCache);
     p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    // No page of the program needs script, and the pages are written from
+    // files a user may have edited: none runs.
+    p->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     return p;
   }();
   return profile;

@@ -175,6 +175,13 @@ Text DecodeText(const std::string& b) {
       unsigned char hi = b[bigEndian ? i : i + 1], lo = b[bigEndian ? i + 1 : i];
       out.push_back(static_cast<char16_t>((hi << 8) | lo));
     }
+    // A surrogate without its partner is no character: it reads as the
+    // replacement character, which writes and reads back as it is.
+    for (size_t i = 0; i < out.size(); ++i) {
+      const bool high = out[i] >= 0xD800 && out[i] < 0xDC00, low = out[i] >= 0xDC00 && out[i] < 0xE000;
+      if (high && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] < 0xE000) ++i;
+      else if (high || low) out[i] = 0xFFFD;
+    }
     return Text(std::move(out));
   };
   if (b.size() >= 2 && (unsigned char)b[0] == 0xFE && (unsigned char)b[1] == 0xFF) return utf16(2, true);

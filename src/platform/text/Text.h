@@ -48,6 +48,7 @@ class Text {
   int ToInt() const;
   double ToDouble() const;
 
+  // UTF-8; a surrogate without its partner is written as U+FFFD.
   std::string Utf8() const;
   std::string Latin1() const;              // low 8 bits of each unit
   bool IsLatin1() const;                   // every unit below 256
