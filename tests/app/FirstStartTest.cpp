@@ -257,9 +257,11 @@ TEST_F(MouseTest, SendsEachTimeAndStoresItByTheRule) {
     int sent = std::min(c.measured, 1000);
     EXPECT_EQ(SpielerMausZeit, sent) << c.measured;
     EXPECT_EQ(IniClass::Value("", "Ann", "MausZeit"), c.kept) << c.stored << " " << c.measured;
-    ASSERT_FALSE(server.Requests().empty());
-    EXPECT_EQ(server.Requests().back(), "GET /code/code.php?code=MAUS%7C%7CAnn%7C" + std::to_string(sent) + " HTTP/1.1");
+    // The test closes at once; its line reaches the server beside it.
     EXPECT_EQ(AktivesFenster(), MDI::Window);
+    const std::string line = "GET /code/code.php?code=MAUS%7C%7CAnn%7C" + std::to_string(sent) + " HTTP/1.1";
+    EXPECT_TRUE(WarteAuf([&] { return !server.Requests().empty() && server.Requests().back() == line; }))
+        << (server.Requests().empty() ? "nothing" : server.Requests().back());
   }
   ResultServer = before;
 }
