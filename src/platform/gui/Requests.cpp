@@ -42,7 +42,10 @@ int StartHttpGet(const Text& url, HttpWant want) {
   // The HTTP library is set up here, on the GUI thread, before the exit
   // hook is registered: so at exit the requests are told to give up before
   // the library's own clean-up runs.
-  static const bool hooked = (HttpReady(), std::atexit(GiveUpAtExit) == 0);
+  static const bool hooked = [] {
+    HttpReady();
+    return std::atexit(GiveUpAtExit) == 0;
+  }();
   (void)hooked;
   Requests& r = Shared();
   int request;

@@ -7,6 +7,7 @@ namespace {
 constexpr size_t kMaxReply = 1 << 20;
 
 struct Transfer {
+  Transfer(HttpWant w, const std::atomic<bool>* a) : want(w), abort(a) {}
   HttpWant want;
   const std::atomic<bool>* abort;
   int status = 0;  // the final status once its line has come
@@ -69,7 +70,7 @@ HttpAnswer HttpTransfer(const std::string& url, HttpWant want, const std::atomic
   if (!HttpReady()) return answer;
   CURL* curl = curl_easy_init();
   if (!curl) return answer;
-  Transfer t{want, abort};
+  Transfer t(want, abort);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 3000L);
