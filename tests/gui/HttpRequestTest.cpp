@@ -1,6 +1,9 @@
 // Requests beside the GUI thread: each answer comes into the event queue on
 // its own, while a request to a server that never answers keeps waiting.
+#include <pthread.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <map>
 
 #include "GuiTestUtil.h"
@@ -50,6 +53,26 @@ TEST_F(HttpRequestTest, EachAnswerArrivesAsAnEventOfItsOwn) {
   ASSERT_TRUE(answers.count(fromSilent));
   EXPECT_FALSE(answers[fromSilent].ok);
   EXPECT_EQ(silent.Requests(), std::vector<std::string>{"GET /code/code.php?code=x HTTP/1.1"});
+}
+
+using HttpRequestDeathTest = GuiTest;
+
+TEST_F(HttpRequestDeathTest, WithoutAThreadToBeHadTheRequestFailsAtOnce) {
+  auto run = [] {
+    // Every thread made from now on asks for more stack than any machine
+    // has, so none can be made.
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, size_t{1} << 46);
+    pthread_setattr_default_np(&huge);
+    const int request = StartHttpGet("http://127.0.0.1:1/code/code.php?code=x", HttpWant::Status);
+    while (int id = PollEvent()) {
+      if (id == EVENT_HTTPANSWER) return EventData() == request && !TakeHttpAnswer(request).ok;
+    }
+    return false;
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(run() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/gui/GadgetData.h"
@@ -41,7 +42,7 @@ int StartHttpGet(const Text& url, HttpWant want) {
   EnsureGuiApplication();
   // The HTTP library is set up here, on the GUI thread, before the exit
   // hook is registered: so at exit the requests are told to give up before
-  // the library's own clean-up runs.
+  // the clean-up that the library and those beneath it registered runs.
   static const bool hooked = [] {
     HttpReady();
     return std::atexit(GiveUpAtExit) == 0;
@@ -53,17 +54,27 @@ int StartHttpGet(const Text& url, HttpWant want) {
     std::lock_guard<std::mutex> hold(r.lock);
     request = ++r.last;
   }
-  std::thread([request, address = url.Utf8(), want, &r] {
-    HttpAnswer answer = HttpTransfer(address, want, &r.ending);
-    std::lock_guard<std::mutex> hold(r.lock);
-    if (r.ending) return;
-    r.ended[request] = std::move(answer);
-    // Queued for the GUI thread, which puts the event into the program's
-    // queue; the call also wakes a WaitEvent that sleeps.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [request] { QueueEvent(MakeEvent(EVENT_HTTPANSWER, nullptr, request)); },
-        Qt::QueuedConnection);
-  }).detach();
+  try {
+    std::thread([request, address = url.Utf8(), want, &r] {
+      HttpAnswer answer = HttpTransfer(address, want, &r.ending);
+      std::lock_guard<std::mutex> hold(r.lock);
+      if (r.ending) return;
+      r.ended[request] = std::move(answer);
+      // Queued for the GUI thread, which puts the event into the program's
+      // queue; the call also wakes a WaitEvent that sleeps.
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [request] { QueueEvent(MakeEvent(EVENT_HTTPANSWER, nullptr, request)); },
+          Qt::QueuedConnection);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the request fails at once, as one to a server
+    // that cannot be reached does.
+    {
+      std::lock_guard<std::mutex> hold(r.lock);
+      r.ended[request] = HttpAnswer();
+    }
+    QueueEvent(MakeEvent(EVENT_HTTPANSWER, nullptr, request));
+  }
   return request;
 }
 
