@@ -20,7 +20,9 @@
 #include "lessons/LektionenBrowser.h"
 #include "midi/MIDI.h"
 #include "midi/SoundTyp.h"
+#include "platform/gui/Requests.h"
 #include "platform/sys/Console.h"
+#include "reports/Geheim.h"
 
 Gadget AktivesFenster() {
   Gadget g = ActiveGadget();
@@ -142,6 +144,15 @@ int BuchstabenSlot(int key) {
   }
 }
 
+// The end of a request to the result server: the list of sent results,
+// the evaluation page's line, or the mouse test's line, whose answer no
+// one waits for.
+void AntwortErhalten(int anfrage) {
+  const HttpAnswer antwort = TakeHttpAnswer(anfrage);
+  if (anfrage == Geheim::ListenAnfrage) Geheim::CodeListeErhalten(antwort);
+  else if (anfrage == InfoFenster::ErgebnisAnfrage) InfoFenster::ErgebnisErhalten(antwort.ok);
+}
+
 }  // namespace
 
 void BearbeiteEvent() {
@@ -191,6 +202,9 @@ void BearbeiteEvent() {
       break;
     case EVENT_WINDOWSIZE:
       FensterAnpassen();
+      break;
+    case EVENT_HTTPANSWER:
+      AntwortErhalten(EventData());
       break;
     default:
       Print("unbekannter EVENT= " + Text::FromInt(EventID()));

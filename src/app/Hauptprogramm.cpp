@@ -89,6 +89,8 @@ bool Programmstart() {
   SpeicherfehlerZeigen();
   ActivateGadget(MDI::Canvas);
   InputFenster::ShowAs(0);
+  // Beside the GUI thread: the name input is painted and takes its name
+  // while the list is on its way.
   Geheim::LadeCodeServerListe(ResultServer);
   MIDI::StartUp();
   // Before the first poll opens the input.

@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Console.h"
 #include "reports/BewertungsSeite.h"
+#include "reports/ErgebnisSenden.h"
 #include "reports/InfoSeite.h"
 
 namespace {
@@ -26,6 +27,31 @@ void Navigation(bool sichtbar) {
   }
 }
 
+// The evaluation page of the last examination, filled but for its result.
+Bewertung gBewertung;
+
+// While the line is on its way the learner sees that it is, and cannot
+// leave with OK: a page left before the answer would never show the hand
+// code that must stand in for a line that did not arrive.
+void Senden(bool laeuft) {
+  if (laeuft) {
+    ShowGadget(InfoFenster::SendeText);
+    DisableGadget(InfoFenster::Button[InfoFenster::BUT_OK]);
+  } else {
+    HideGadget(InfoFenster::SendeText);
+    EnableGadget(InfoFenster::Button[InfoFenster::BUT_OK]);
+  }
+}
+
+// Writes the evaluation page in the form of the answer and shows it,
+// unless the viewer has gone on to another page meanwhile. A page that
+// could not be made is not replaced by the last examination's: the blank
+// page stays.
+void BewertungZeigen(bool gesendet) {
+  if (!SchreibeBewertung(gBewertung, gesendet)) return;
+  if (InfoFenster::WasIstZuSehen == 3) HtmlViewGo(InfoFenster::HtmlView, BenutzerPfad + "Bewertung.html");
+}
+
 }  // namespace
 
 void InfoFenster::FormLoad() {
@@ -39,23 +65,35 @@ void InfoFenster::FormLoad() {
   Button[BUT_FORWARD] = CreateButton("{{Forward}}", 400, 410, 100, 24, Window);
   HtmlView = CreateHTMLView(5, 5, 630, 390, Window);
   SetGadgetLayout(HtmlView, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
+  SendeText = CreateLabel("{{Sending result}}", 10, 414, 480, 20, Window);
+  HideGadget(SendeText);
 }
 
 void InfoFenster::ShowAs(int mode, const Text& page) {
   ShowGadget(Window);
   DisableGadget(MDI::Window);
   WasIstZuSehen = mode;
+  // Back and Forward belong to the help page alone; they are gone before
+  // the blank page loads.
+  Navigation(mode == 1);
+  Senden(false);
+  if (mode == 3) {
+    // The page is filled as the examination left it, and its line set on
+    // its way at once; the answer arrives as an event, and the window goes
+    // on drawing meanwhile.
+    gBewertung = ErstelleBewertung(SpracheNr);
+    ErgebnisAnfrage = gBewertung.sendet ? SendeZeile(ResultServer, "/code/code.php?code=", gBewertung.zeile) : 0;
+    Senden(ErgebnisAnfrage != 0);
+  }
   // Every showing starts from the blank page, so that Back never leads
   // into the pages of an earlier showing.
   HtmlViewGo(HtmlView, BenutzerPfad + "leer.html");
   Warte();
   switch (mode) {
     case 0:
-      Navigation(false);
       if (ErstelleInfoHtml(kVersion)) HtmlViewGo(HtmlView, BenutzerPfad + "info.html");
       break;
     case 1:
-      Navigation(true);
       FirstURL = BenutzerPfad + page;
       // Without its language variant the copy installed at start-up stays.
       if (!page.Empty() && !CopyFile(DatenPfad + page + HilfeSuffix(SpracheNr), FirstURL))
@@ -64,10 +102,8 @@ void InfoFenster::ShowAs(int mode, const Text& page) {
       Warte();
       break;
     case 3:
-      Navigation(false);
-      // A page that could not be made is not replaced by the last
-      // examination's: the blank page stays.
-      if (ErstelleBewertung(SpracheNr)) HtmlViewGo(HtmlView, BenutzerPfad + "Bewertung.html");
+      // A page without a result field has nothing to wait for.
+      if (ErgebnisAnfrage == 0) BewertungZeigen(false);
       break;
     default:
       break;
@@ -84,6 +120,12 @@ void InfoFenster::Event(const Gadget& source) {
     EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, Window));
     if (WasIstZuSehen == 3) NaechstePruefungAnfordern();
   }
+}
+
+void InfoFenster::ErgebnisErhalten(bool gesendet) {
+  ErgebnisAnfrage = 0;
+  Senden(false);
+  BewertungZeigen(gesendet);
 }
 
 Text InfoFenster::HilfeSuffix(int sprache) { return sprache == 1 ? ".de" : ".en"; }

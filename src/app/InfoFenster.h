@@ -19,17 +19,24 @@ class InfoFenster {
   static inline Gadget Window;
   static inline std::array<Gadget, 3> Button;
   static inline Gadget HtmlView;
+  // Under the page while the result line is being sent.
+  static inline Gadget SendeText;
   // What the last showing showed: 0 information page, 1 help page,
   // 3 evaluation page.
   static inline int WasIstZuSehen = 0;
   // The help page of the last help showing.
   static inline Text FirstURL;
+  // The evaluation page's result line while it is being sent, else 0.
+  static inline int ErgebnisAnfrage = 0;
 
   static void FormLoad();
   // mode 0 the information page, 1 the help page (page: its name in the
   // per-user folder), 3 the evaluation page.
   static void ShowAs(int mode, const Text& page);
   static void Event(const Gadget& source);
+  // The result server's answer to the evaluation page's line: the page
+  // shows the confirmation or the hand code.
+  static void ErgebnisErhalten(bool gesendet);
 
   // The language variant of the help page: ".de" for German, ".en" for
   // every other language.

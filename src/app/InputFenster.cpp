@@ -7,6 +7,17 @@
 
 namespace {
 
+// The hand code keeps the first three letters of the name, and only the
+// letters A to Z survive its arithmetic.
+bool NameErlaubt(const Text& name) {
+  if (name.Len() < 3) return false;
+  for (int i = 1; i <= name.Len(); ++i) {
+    int c = name.Asc(i);
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
+}
+
 // The button's caption: the token's text up to "||". The same token ends
 // the lesson assistant, which shows the rest as the text of its last page;
 // on the button that rest would push the word itself out of sight.
@@ -52,10 +63,10 @@ void InputFenster::Schliessfeld() {
 }
 
 bool InputFenster::CheckUserInput(const Text& name) {
-  if (name.Len() < 3) return false;
-  for (int i = 1; i <= name.Len(); ++i) {
-    int c = name.Asc(i);
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  if (!NameErlaubt(name)) {
+    // The name stays as typed, and the prompt says what a name may hold.
+    LocalizeGadget(Label, "{{Name rule}}");
+    return false;
   }
   IniClass::Schreiben("", "Allgemein", "User", name);
   SpielerMausZeit = IniClass::Value("", name, "MausZeit");

@@ -25,6 +25,7 @@ class InputFenster {
   // The window manager's close box: the name typed is checked as the
   // button checks it, so the window closes only with a name.
   static void Schliessfeld();
-  // True when the name was accepted (three or more letters A-Z, a-z).
+  // True when the name was accepted (three or more letters A-Z, a-z);
+  // otherwise the prompt tells the learner what a name may hold.
   static bool CheckUserInput(const Text& name);
 };

@@ -60,7 +60,7 @@ void QuestionFenster::Event(const Gadget& source) {
   SpielerMausZeit = std::min(Elapsed(ExerciseClock(), MessZeit) / 20, kMausZeitMax);
   Text player = IniClass::Lesen("", "Allgemein", "User");
   int stored = IniClass::Value("", player, "MausZeit");
-  UrlErreichbar(ResultServer, "/code/code.php?code=", "MAUS||" + player + "|" + Text::FromInt(SpielerMausZeit));
+  SendeZeile(ResultServer, "/code/code.php?code=", "MAUS||" + player + "|" + Text::FromInt(SpielerMausZeit));
   if (stored < 99 || SpielerMausZeit < stored) IniClass::Schreiben("", player, "MausZeit", Text::FromInt(SpielerMausZeit));
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, Window));
   Oft = 0;

@@ -1,6 +1,7 @@
 #include "reports/BewertungsSeite.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
@@ -18,6 +19,10 @@ namespace {
 // The clef system and key the last {ERGB} took, for the next {CODE}.
 int gSystem = 0;
 int gTonart = 0;
+// The result the first {CODE} of a page composed, for every {CODE} of the
+// page in both its forms, and the form being filled.
+std::optional<Geheim::Ergebnis> gErgebnis;
+bool gGesendet = false;
 
 const Lektion& AktuelleLektion() {
   static const Lektion keine;
@@ -41,13 +46,15 @@ Text Ergebnis() {
 }
 
 Text Code() {
-  const Lektion& l = AktuelleLektion();
-  const Text name = IniClass::Lesen("", "Allgemein", "User");
-  const Text book = IniClass::Lesen(DatenPfad + "Buch.ini", IniClass::Lesen("", "Allgemein", "Buch"), "Kurz");
-  Text code = Geheim::CryptCode(name, book, Lektion::AktLektionNr, ZehntelGebraucht(l) / 10, Prozent, FehlerZahl(l),
-                                gTonart, gSystem);
+  if (!gErgebnis) {
+    const Lektion& l = AktuelleLektion();
+    const Text name = IniClass::Lesen("", "Allgemein", "User");
+    const Text book = IniClass::Lesen(DatenPfad + "Buch.ini", IniClass::Lesen("", "Allgemein", "Buch"), "Kurz");
+    gErgebnis = Geheim::CryptCode(name, book, Lektion::AktLektionNr, ZehntelGebraucht(l) / 10, Prozent,
+                                  FehlerZahl(l), gTonart, gSystem);
+  }
   if (Prozent <= 99) return "";
-  return LocalizeString("{{Phrase54}}") + ": " + code;
+  return LocalizeString("{{Phrase54}}") + ": " + (gGesendet ? Text(kErgebnisGesendet) : gErgebnis->handCode);
 }
 
 // The value of one field; known is false for a name no field has.
@@ -116,7 +123,9 @@ Text BestandenToken(int prozent) {
   return "{{Phrase49}}";
 }
 
-Text VorlageFelderFuellen(const Text& line) {
+namespace {
+
+Text FelderFuellen(const Text& line) {
   Text out;
   int from = 1;
   for (;;) {
@@ -138,7 +147,16 @@ Text VorlageFelderFuellen(const Text& line) {
   return out + line.Mid(from);
 }
 
-bool ErstelleBewertung(int sprache) {
+}  // namespace
+
+Text VorlageFelderFuellen(const Text& line) {
+  // A line on its own composes a result of its own.
+  gErgebnis.reset();
+  gGesendet = false;
+  return FelderFuellen(line);
+}
+
+Bewertung ErstelleBewertung(int sprache) {
   Text vorlage = DatenPfad + BewertungsVorlage(sprache);
   // A language without its own template (Czech) shows the English page
   // rather than none.
@@ -146,12 +164,34 @@ bool ErstelleBewertung(int sprache) {
     Print("page template missing: " + vorlage + "; the English one is used");
     vorlage = DatenPfad + BewertungsVorlage(0);
   }
-  bool ok = SeiteAusVorlage(vorlage, BenutzerPfad + "Bewertung.html", VorlageFelderFuellen);
+  Bewertung seite;
+  gErgebnis.reset();
+  gGesendet = false;
+  if (auto ohne = SeiteFuellen(vorlage, FelderFuellen)) {
+    seite.gefuellt = true;
+    seite.nichtGesendet = std::move(*ohne);
+    seite.gesendet = seite.nichtGesendet;
+    if (gErgebnis) {
+      // The same template once more, with the confirmation in the result
+      // field; every other field gives what it gave the first time.
+      seite.sendet = true;
+      seite.zeile = gErgebnis->zeile;
+      gGesendet = true;
+      if (auto mit = SeiteFuellen(vorlage, FelderFuellen)) seite.gesendet = std::move(*mit);
+    }
+  }
+  gErgebnis.reset();
+  gGesendet = false;
   if (Prozent > 30) {
     TMusiker::PlayAkkord(24, 28, 31, 36, 0, 750, 0);
   } else {
     TMusiker::PlayAkkord(24, 11, 10, 9, 0, 750, 0);
     TMusiker::PlayAkkord(8, 7, 6, 5, 0, 1750, 0);
   }
-  return ok;
+  return seite;
+}
+
+bool SchreibeBewertung(const Bewertung& seite, bool gesendet) {
+  const std::string& bytes = gesendet ? seite.gesendet : seite.nichtGesendet;
+  return seite.gefuellt && SeiteSchreiben(bytes, BenutzerPfad + "Bewertung.html");
 }

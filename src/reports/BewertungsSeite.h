@@ -3,6 +3,8 @@
 // the interface language, followed by the closing chord.
 #pragma once
 
+#include <string>
+
 #include "platform/text/Text.h"
 
 // The template's name for an interface language: ".en", ".de", ".cz",
@@ -17,8 +19,23 @@ Text NotenToken(int prozent);
 Text BestandenToken(int prozent);
 // The line with its four-letter fields replaced, left to right. Inserted
 // values are never read again as fields, and every value is HTML-escaped.
+// The result field shows the hand code.
 Text VorlageFelderFuellen(const Text& line);
-// Writes "Bewertung.html" into the per-user folder from the template of
-// the language (the English one when the language has none) and plays the
-// closing figure; false when the page could not be made.
-bool ErstelleBewertung(int sprache);
+
+// An evaluation page filled when its examination ended. Only its result
+// field waits: for the answer of the result server, so the page is held in
+// both its forms.
+struct Bewertung {
+  bool gefuellt = false;  // the template could be read
+  // The template has the result field: its line goes to the server.
+  bool sendet = false;
+  Text zeile;
+  std::string gesendet;       // the page when the server took the line
+  std::string nichtGesendet;  // the page with the hand code
+};
+// Fills the template of the language (the English one when the language
+// has none) and plays the closing figure; writes nothing.
+Bewertung ErstelleBewertung(int sprache);
+// Writes "Bewertung.html" into the per-user folder in the form the answer
+// asks for; false when the page could not be made.
+bool SchreibeBewertung(const Bewertung& seite, bool gesendet);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/stream/Stream.h"
+#include "platform/gui/Requests.h"
 #include "platform/sys/Console.h"
 #include "settings/IniClass.h"
 
@@ -54,6 +54,6 @@ Text QueryKodiert(const Text& query) {
   return Text(out);
 }
 
-int UrlErreichbar(const Text& server, const Text& path, const Text& query) {
-  return HttpGet(server + path + QueryKodiert(query)) ? 1 : 0;
+int SendeZeile(const Text& server, const Text& path, const Text& query) {
+  return StartHttpGet(server + path + QueryKodiert(query), HttpWant::Status);
 }

@@ -22,7 +22,8 @@ void ErgebnisServerEinstellen();
 // "%XX", so that nothing in a name can end or change the request.
 Text QueryKodiert(const Text& query);
 
-// Sends server + path + the encoded query as an HTTP GET; the reply's
-// body is not used. 1 when the server answered with a 2xx status within
-// the time-outs, else 0.
-int UrlErreichbar(const Text& server, const Text& path, const Text& query);
+// Starts sending server + path + the encoded query as an HTTP GET beside
+// the GUI thread and returns the request's number; its answer arrives as
+// an EVENT_HTTPANSWER event. The server took the line when the answer is
+// ok: a 2xx status within the time-outs, whatever its body does after.
+int SendeZeile(const Text& server, const Text& path, const Text& query);

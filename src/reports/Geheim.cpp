@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "exercise/Lektion.h"
-#include "platform/stream/Stream.h"
+#include "platform/gui/Requests.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Date.h"
 #include "platform/sys/Random.h"
-#include "reports/ErgebnisSenden.h"
 #include "settings/Lehrer.h"
 
 namespace {
@@ -25,6 +24,9 @@ static_assert(kMaxSpielZeit <= Geheim::MAX_CODE_SECONDS);
 // A negative time (mouse credits beyond the time elapsed) means nothing
 // was used; the code holds at most MAX_CODE_SECONDS.
 int CodeSekunden(int time) { return std::clamp(time, 0, Geheim::MAX_CODE_SECONDS); }
+
+// Where the list download went, for the console.
+Text ListenAdresse;
 
 }  // namespace
 
@@ -73,27 +75,35 @@ Text Geheim::Gruppieren(const Text& code, const std::function<int()>& ziehe) {
   return result;
 }
 
-Text Geheim::CryptCode(const Text& name, const Text& book, int lesson, int time, int performance, int wrong, int key,
-                       int system) {
+Geheim::Ergebnis Geheim::CryptCode(const Text& name, const Text& book, int lesson, int time, int performance,
+                                   int wrong, int key, int system) {
   const Text date = CurrentDate("%d %b %Y");
   const int teacher = LehrerNummer();
-  const Text line = ErgebnisZeile(date, name, book, lesson, time, performance, wrong, key, system, teacher);
-  if (UrlErreichbar(ResultServer, "/code/code.php?code=", line)) return kErgebnisGesendet;
-  return Gruppieren(HandCode(date, name, book, lesson, time, performance, wrong, key, system), [] { return Rand(2, 4); });
+  return {ErgebnisZeile(date, name, book, lesson, time, performance, wrong, key, system, teacher),
+          Gruppieren(HandCode(date, name, book, lesson, time, performance, wrong, key, system), [] { return Rand(2, 4); })};
 }
 
 void Geheim::LadeCodeServerListe(const Text& address) {
-  auto body = HttpGet(address + "/code/CodeDaten.txt");
-  if (!body) {
-    Print("result list: not loaded from " + address);
+  ListenAdresse = address;
+  ListenAnfrage = StartHttpGet(address + "/code/CodeDaten.txt", HttpWant::Body);
+}
+
+void Geheim::CodeListeErhalten(const HttpAnswer& antwort) {
+  ListenAnfrage = 0;
+  if (!antwort.ok) {
+    Print("result list: not loaded from " + ListenAdresse);
     return;
   }
+  CodeListe = CodeZeilen(antwort.body);
+  Print("result list: " + Text::FromInt(static_cast<long long>(CodeListe.size())) + " lines");
+}
+
+std::vector<Text> Geheim::CodeZeilen(const std::string& liste) {
   std::vector<Text> kept;
-  for (const Text& raw : Text(*body).Split("\n")) {
+  for (const Text& raw : Text(liste).Split("\n")) {
     Text line = raw.EndsWith("\r") ? raw.Left(raw.Len() - 1) : raw;
     if (line.Left(5) == "CODE|") kept.push_back(line);
   }
   std::reverse(kept.begin(), kept.end());
-  CodeListe = std::move(kept);
-  Print("result list: " + Text::FromInt(static_cast<long long>(CodeListe.size())) + " lines");
+  return kept;
 }

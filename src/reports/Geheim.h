@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/stream/Stream.h"
 #include "platform/text/Text.h"
 
 class Geheim {
@@ -33,20 +34,34 @@ class Geheim {
 
   // The result lines on the server at start-up, its last line first.
   static inline std::vector<Text> CodeListe;
+  // The download of CodeListe while it runs, else 0.
+  static inline int ListenAnfrage = 0;
   // The analysis of a result line; nothing fills these yet, so the page
   // fields that show them stay empty (and the face angry).
   static inline Text ReturnCode;
   static inline Text ReturnAnalyse;
   static inline int PruefSummeOk = 0;
 
-  // Sends the result line; returns the confirmation when the server took
-  // it, otherwise the grouped hand code.
-  static Text CryptCode(const Text& name, const Text& book, int lesson, int time, int performance, int wrong,
-                        int key, int system);
-  // Fetches address + "/code/CodeDaten.txt" and keeps its "CODE|" lines in
-  // CodeListe; on any failure CodeListe stays as it was. Prints only how
-  // many lines came, never their content.
+  // One result for the teacher: the line for the result server, and the
+  // grouped hand code that the page shows when the line cannot be sent.
+  struct Ergebnis {
+    Text zeile;
+    Text handCode;
+  };
+  // Composes the result of an examination with today's date and the
+  // teacher number of the settings; sends nothing.
+  static Ergebnis CryptCode(const Text& name, const Text& book, int lesson, int time, int performance, int wrong,
+                            int key, int system);
+  // Starts fetching address + "/code/CodeDaten.txt" (ListenAnfrage); its
+  // answer goes to CodeListeErhalten.
   static void LadeCodeServerListe(const Text& address);
+  // Keeps the "CODE|" lines of a whole answer in CodeListe; after a failed
+  // download CodeListe stays as it was. Prints only how many lines came,
+  // never their content.
+  static void CodeListeErhalten(const HttpAnswer& antwort);
+  // The lines of a list that begin with "CODE|", the last one first (line
+  // ends LF or CR LF).
+  static std::vector<Text> CodeZeilen(const std::string& liste);
 
   // "CODE|date|name|book|lesson|time|performance|wrong|key|system|teacher".
   static Text ErgebnisZeile(const Text& date, const Text& name, const Text& book, int lesson, int time,

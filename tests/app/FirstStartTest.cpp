@@ -1,5 +1,6 @@
 // The first start on a new account, then the name input and the mouse test.
 #include <QAction>
+#include <QLabel>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -171,7 +172,51 @@ TEST_F(NameInput, RefusesAnythingButThreeOrMoreLetters) {
     Action(InputFenster::Button[InputFenster::BUT_OK]);
     EXPECT_EQ(AktivesFenster(), InputFenster::Window) << name;
     EXPECT_EQ(IniClass::Lesen("", "Allgemein", "User"), Text("Ann")) << name;
+    EXPECT_EQ(GadgetText(InputFenster::TextFeld), Text(name)) << "the name stays as typed";
   }
+}
+
+// A refused name is answered with the rule, in the language shown, where
+// the prompt stood; the next showing asks again with the prompt.
+TEST_F(NameInput, ARefusedNameIsToldWhatANameMayHold) {
+  ASSERT_TRUE(Sprachen[1]);
+  IniClass::Schreiben("", "Ann", "MausZeit", "150");  // no mouse test follows
+  struct Case { int sprache; const char* prompt; const char* rule; } cases[] = {
+      {0, "Please enter your first name first...",
+       "Only the letters A-Z and a-z, at least three (Zoe, not Zoë)."},
+      {1, "Bitte zuerst den Vornamen eingeben...",
+       "Mindestens drei Buchstaben, nur A-Z und a-z (Joerg statt Jörg)."},
+  };
+  auto* label = qobject_cast<QLabel*>(GadgetWidget(InputFenster::Label));
+  ASSERT_TRUE(label);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprache);
+    SetLocalizationLanguage(Sprachen[c.sprache]);
+    Menu(MDI::MENU_NAME);
+    EXPECT_EQ(GadgetText(InputFenster::Label), Text(c.prompt));
+    // The close box checks the name as the button does.
+    for (bool schliessfeld : {false, true}) {
+      SetGadgetText(InputFenster::TextFeld, "Jörg");
+      if (schliessfeld) EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InputFenster::Window));
+      else EmitEvent(CreateEvent(EVENT_GADGETACTION, InputFenster::Button[InputFenster::BUT_OK]));
+      Pump();
+      EXPECT_EQ(AktivesFenster(), InputFenster::Window);
+      EXPECT_EQ(GadgetText(InputFenster::Label), Text(c.rule));
+    }
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the whole rule is in sight";
+    Screenshot(c.sprache == 0 ? "01-name-rule" : "01-name-rule-german", InputFenster::Window);
+    // The other language relabels it at once.
+    SetLocalizationLanguage(Sprachen[1 - c.sprache]);
+    EXPECT_EQ(GadgetText(InputFenster::Label), Text(cases[1 - c.sprache].rule));
+    SetLocalizationLanguage(Sprachen[c.sprache]);
+    SetGadgetText(InputFenster::TextFeld, "Ann");
+    Action(InputFenster::Button[InputFenster::BUT_OK]);
+    EXPECT_EQ(AktivesFenster(), MDI::Window);
+    Menu(MDI::MENU_NAME);
+    EXPECT_EQ(GadgetText(InputFenster::Label), Text(c.prompt)) << "asked again with the prompt";
+    Action(InputFenster::Button[InputFenster::BUT_OK]);
+  }
+  SetLocalizationLanguage(Sprachen[0]);
 }
 
 TEST_F(NameInput, ANewPlayerGoesOnToTheMouseTestWhichStaysModalUntilItEnds) {
@@ -257,9 +302,11 @@ TEST_F(MouseTest, SendsEachTimeAndStoresItByTheRule) {
     int sent = std::min(c.measured, 1000);
     EXPECT_EQ(SpielerMausZeit, sent) << c.measured;
     EXPECT_EQ(IniClass::Value("", "Ann", "MausZeit"), c.kept) << c.stored << " " << c.measured;
-    ASSERT_FALSE(server.Requests().empty());
-    EXPECT_EQ(server.Requests().back(), "GET /code/code.php?code=MAUS%7C%7CAnn%7C" + std::to_string(sent) + " HTTP/1.1");
+    // The test closes at once; its line reaches the server beside it.
     EXPECT_EQ(AktivesFenster(), MDI::Window);
+    const std::string line = "GET /code/code.php?code=MAUS%7C%7CAnn%7C" + std::to_string(sent) + " HTTP/1.1";
+    EXPECT_TRUE(WarteAuf([&] { return !server.Requests().empty() && server.Requests().back() == line; }))
+        << (server.Requests().empty() ? "nothing" : server.Requests().back());
   }
   ResultServer = before;
 }

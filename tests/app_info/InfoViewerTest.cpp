@@ -13,6 +13,7 @@
 #include "app/InfoFenster.h"
 #include "app/MDI.h"
 #include "app/Parameter.h"
+#include "exercise/KlavierTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
@@ -64,6 +65,9 @@ void Bild(const std::string& name) {
   Geladen();
   Screenshot(name, InfoFenster::Window);
 }
+
+// Waits for the result server's answer to the evaluation page's line.
+bool Beantwortet() { return WarteAuf([] { return InfoFenster::ErgebnisAnfrage == 0; }); }
 
 std::shared_ptr<Note> Offen() { return SpielFenster::Haupt ? SpielFenster::Haupt->ErsteOffene() : nullptr; }
 
@@ -121,6 +125,7 @@ class Evaluation : public Viewer {
 
 TEST(StartUp, FetchesTheSentResultsFromTheServerTheEnvironmentNames) {
   EXPECT_EQ(ResultServer, Text(ListenServer().Url("")));
+  ASSERT_TRUE(WarteAuf([] { return Geheim::ListenAnfrage == 0; })) << "the list never came";
   ASSERT_FALSE(ListenServer().Requests().empty());
   EXPECT_EQ(ListenServer().Requests()[0], "GET /code/CodeDaten.txt HTTP/1.1");
   EXPECT_EQ(Geheim::CodeListe, (std::vector<Text>{"CODE|06 Mar 2024|Bo|B|2|50|120|1|0|2|0",
@@ -214,6 +219,7 @@ TEST_F(Evaluation, ExaminationEndsWithItsPageAndItsLineAtTheServer) {
   EXPECT_FALSE(Enabled(MDI::Window));
   EXPECT_EQ(InfoFenster::WasIstZuSehen, 3);
   EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
+  ASSERT_TRUE(Beantwortet());
   EXPECT_GE(Prozent, 100);
   const std::string page = Slurp(UserDir() + "Bewertung.html");
   EXPECT_NE(page.find("played notes: <b>3</b> of 3"), std::string::npos) << page;
@@ -257,6 +263,7 @@ TEST_F(Evaluation, WithoutAServerThePageShowsTheHandCode) {
   LoopbackServer missing(HttpReply(404, "no"));
   ResultServer = Text(missing.Url(""));
   Pruefung();
+  ASSERT_TRUE(Beantwortet());
   const Text page = LoadText(BenutzerPfad + "Bewertung.html");
   const int at = page.Instr("Secret Code for teacher: ");
   ASSERT_GT(at, 0) << page;
@@ -278,6 +285,67 @@ TEST_F(Evaluation, WithoutAServerThePageShowsTheHandCode) {
   EXPECT_EQ(Methode, 0);
 }
 
+// The line on its way to a server that is silent or slow: the viewer says
+// so, without Back and Forward and with OK held back, and the main window
+// goes on drawing; then the page shows what the answer decided.
+TEST_F(Evaluation, WhileTheLineIsOnItsWayTheWindowGoesOnDrawing) {
+  using Pace = LoopbackServer::Pace;
+  struct Case { const char* what; std::string reply; Pace pace; bool sent; } cases[] = {
+      {"a server that never answers", "", Pace::AtOnce, false},
+      {"200 at once, then a body dripping past the time-out", HttpReply(200, std::string(40, 'x')),
+       Pace::HeadThenDrip, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoopbackServer server(c.reply, c.pace);
+    ResultServer = Text(server.Url(""));
+    std::filesystem::remove(UserDir() + "Bewertung.html");
+    Pruefung();
+    EXPECT_EQ(AktivesFenster(), InfoFenster::Window);
+    EXPECT_EQ(InfoFenster::WasIstZuSehen, 3);
+    EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
+    EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_FORWARD]));
+    if (!c.sent) {
+      ASSERT_NE(InfoFenster::ErgebnisAnfrage, 0) << "the silent server holds the line";
+      EXPECT_TRUE(Sichtbar(InfoFenster::SendeText));
+      EXPECT_EQ(GadgetText(InfoFenster::SendeText), Text("Sending the result to your teacher ..."));
+      EXPECT_FALSE(Enabled(InfoFenster::Button[InfoFenster::BUT_OK]));
+      Bild("evaluation-sending");
+      // The piano moves a little at every tick: every frame drawn
+      // meanwhile shows on the canvas.
+      const int pianoX = KlavierTyp::TastaturX;
+      int frames = 0;
+      std::vector<uint32_t> last = CanvasShown();
+      for (int i = 0; i < 30; ++i) {
+        KlavierTyp::TastaturX += 2;
+        Tick();
+        std::vector<uint32_t> now = CanvasShown();
+        frames += now != last;
+        last = std::move(now);
+      }
+      KlavierTyp::TastaturX = pianoX;
+      EXPECT_EQ(frames, 30);
+      EXPECT_NE(InfoFenster::ErgebnisAnfrage, 0) << "those frames came while the line was still on its way";
+    }
+    ASSERT_TRUE(Beantwortet());
+    EXPECT_FALSE(Sichtbar(InfoFenster::SendeText));
+    EXPECT_TRUE(Enabled(InfoFenster::Button[InfoFenster::BUT_OK]));
+    EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
+    const Text page = LoadText(BenutzerPfad + "Bewertung.html");
+    EXPECT_EQ(page.Contains("Secret Code for teacher: (wurde bereits an deinen Lehrer gesendet)"), c.sent) << page;
+    if (!c.sent) {
+      const int at = page.Instr("Secret Code for teacher: ");
+      ASSERT_GT(at, 0) << page;
+      EXPECT_TRUE(LiesCode(page.Mid(at + 25).Split("\r\n")[0].Utf8(), 3, true).pruefsummeStimmt) << page;
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+    Bild(c.sent ? "evaluation-sent-dripping-body" : "evaluation-code-silent-server");
+    EXPECT_EQ(StripDir(Adresse()), Text("Bewertung.html"));
+    EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));
+    Pump();
+  }
+}
+
 TEST_F(Evaluation, AnExaminationEndingUnderTheSettingsGoesBackToThem) {
   LoopbackServer server(HttpReply(200, "OK"));
   ResultServer = Text(server.Url(""));
@@ -288,6 +356,7 @@ TEST_F(Evaluation, AnExaminationEndingUnderTheSettingsGoesBackToThem) {
     ASSERT_TRUE(Sichtbar(Parameter::Window));
     EXPECT_EQ(AktivesFenster(), InfoFenster::Window);
     EXPECT_EQ(InfoFenster::WasIstZuSehen, 3);
+    ASSERT_TRUE(Beantwortet());
     if (mitOk) Action(InfoFenster::Button[InfoFenster::BUT_OK]);
     else EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));
     Pump();

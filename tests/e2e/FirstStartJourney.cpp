@@ -27,10 +27,13 @@ TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
   EXPECT_NE(settings.find("User=Annabel"), std::string::npos) << settings;
   EXPECT_NE(settings.find("[Annabel]"), std::string::npos) << settings;
   EXPECT_NE(settings.find("MausZeit="), std::string::npos) << settings;
-  bool sent = false;
-  // The line "MAUS||Annabel|<time>", percent-encoded in the query.
-  for (const std::string& r : Requests()) sent |= r.find("MAUS%7C%7CAnnabel%7C") != std::string::npos;
-  EXPECT_TRUE(sent) << "the mouse time never reached the result server";
+  // The line "MAUS||Annabel|<time>", percent-encoded in the query, goes
+  // beside the program.
+  EXPECT_TRUE(WaitUntil([&] {
+    for (const std::string& r : Requests())
+      if (r.find("MAUS%7C%7CAnnabel%7C") != std::string::npos) return true;
+    return false;
+  })) << "the mouse time never reached the result server";
 
   // Start > Exit ends the program.
   MenuCommand(0, -1);

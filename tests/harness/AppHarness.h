@@ -45,6 +45,17 @@ bool TickUntil(Done done) {
   }
   return done();
 }
+// Handles events as they come, with real time in between for a peer such
+// as the result server, until done (at most a minute); whether it is done.
+template <typename Done>
+bool WarteAuf(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    WaitSystem();
+    Pump();
+  }
+  return done();
+}
 void Menu(int tag);
 void Key(int code);
 // Presses and releases the left button at canvas position (x, y), with a

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "CodeDecoder.h"
-#include "LoopbackServer.h"
 #include "ReportsHome.h"
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
@@ -16,7 +15,6 @@
 #include "platform/locale/Locale.h"
 #include "platform/stream/Stream.h"
 #include "reports/BewertungsSeite.h"
-#include "reports/ErgebnisSenden.h"
 #include "reports/Geheim.h"
 #include "reports/InfoSeite.h"
 #include "settings/IniClass.h"
@@ -62,15 +60,12 @@ class Seiten : public ::testing::Test {
     Restzehntel = 200;
     SoundTyp::Clock = [] { return 1000; };
     SoundTyp::SoundListe.clear();
-    before_ = ResultServer;
-    ResultServer = "http://127.0.0.1:1";
     IniClass::Schreiben("", "Allgemein", "User", "Ann");
   }
   void TearDown() override {
     DatenPfad = kArchivePrefix;
     Lektion::AktLektion = nullptr;
     SoundTyp::SoundListe.clear();
-    ResultServer = before_;
     SetLocalizationLanguage(nullptr);
   }
   void Vorlage(const std::string& name, const std::string& bytes) {
@@ -91,7 +86,6 @@ class Seiten : public ::testing::Test {
   }
 
   std::string dir_;
-  Text before_;
 };
 
 }  // namespace
@@ -104,7 +98,9 @@ TEST_F(Seiten, TemplateFilledToExactBytes) {
   Vorlage("Bewertung.vorl.en",
           "\xEF\xBB\xBF<p>{NAME}</p>\r\n</head>{ERGB}\n<i>{ANZA} von {MAXI}</i> {FALS}\r\n"
           "{XYZW} a{b {ab} {{OK}} {\r\nben\xC3\xB6tigt: {ZEIT}|{MAXZ}|{BILD}|{KOMM}|{BEST}|{RTCO}|{BIAY}|{PUNK}");
-  ASSERT_TRUE(ErstelleBewertung(0));
+  const Bewertung b = ErstelleBewertung(0);
+  EXPECT_FALSE(b.sendet) << "no result field, no line";
+  ASSERT_TRUE(SchreibeBewertung(b, false));
   EXPECT_EQ(Seite(),
             "\xEF\xBB\xBF<p>Treble &amp; &lt;C&gt;</p>\r\n</head>\r\n<i>21 von 20</i> 1\r\n"
             "!PARSER-ERROR!XYZW! a{b {ab} {{OK}} {\r\n"
@@ -114,7 +110,6 @@ TEST_F(Seiten, TemplateFilledToExactBytes) {
 }
 
 TEST_F(Seiten, InsertedValuesAreNeverFilledAgain) {
-  ResultServer = "http://127.0.0.1:1";
   Lektion::AktLektionNr = 58;  // its letter in the hand code is "{"
   struct Case { const char* name; const char* line; const char* filled; } cases[] = {
       {"{NAME}", "[{NAME}]", "[{NAME}]"},
@@ -176,12 +171,11 @@ TEST_F(Seiten, GradeAndPassBands) {
   }
 }
 
-// The shipped English template in the three examinations a learner meets.
+// The shipped English template in the three examinations a learner meets,
+// the page as it reads once the server took the line.
 TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
   Englisch();
   DatenPfad = kArchivePrefix;
-  LoopbackServer server(HttpReply(200, "OK"));
-  ResultServer = Text(server.Url(""));
   struct Case { int leben, restzehntel, prozent; const char* face; const char* note; const char* pass; bool code;
                 std::vector<int> figure; } cases[] = {
       {2, -10, 98, "SmilyLacht", "Nearly good", "You just failed the test", false, {48, 60, 64, 67, 72}},
@@ -193,8 +187,8 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
     ZaehlerFalsch = c.leben;
     Restzehntel = c.restzehntel;
     SoundTyp::SoundListe.clear();
-    const size_t sent = server.Requests().size();
-    ASSERT_TRUE(ErstelleBewertung(0));
+    const Bewertung b = ErstelleBewertung(0);
+    ASSERT_TRUE(SchreibeBewertung(b, true));
     const std::string page = Seite();
     EXPECT_EQ(Prozent, c.prozent);
     EXPECT_NE(page.find(std::string("src=\"") + c.face + ".png\""), std::string::npos) << c.prozent;
@@ -205,8 +199,23 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
     EXPECT_EQ(page.find("von"), std::string::npos) << "the English page reads \"of\"";
     const bool shown = page.find("Secret Code for teacher: (wurde bereits an deinen Lehrer gesendet)") != std::string::npos;
     EXPECT_EQ(shown, c.code) << c.prozent;
-    EXPECT_EQ(server.Requests().size(), sent + 1) << "every page sends its line";
-    EXPECT_NE(server.Requests().back().find("%7CAnn%7CB%7C3%7C"), std::string::npos) << server.Requests().back();
+    EXPECT_TRUE(b.sendet) << "every page sends its line";
+    EXPECT_TRUE(b.zeile.StartsWith("CODE|")) << b.zeile;
+    EXPECT_TRUE(b.zeile.Contains("|Ann|B|3|")) << b.zeile;
+    EXPECT_TRUE(b.zeile.Contains("|" + Text::FromInt(c.prozent) + "|")) << b.zeile;
+    // The page without the line differs in its result field alone: the
+    // hand code stands where the confirmation stood.
+    const std::string sentText = "(wurde bereits an deinen Lehrer gesendet)";
+    std::string ohne = b.gesendet;
+    if (c.code) {
+      const size_t at = b.nichtGesendet.find("Secret Code for teacher: ");
+      ASSERT_NE(at, std::string::npos) << c.prozent;
+      const size_t from = at + 25, to = b.nichtGesendet.find_first_of("<\r", from);
+      const std::string code = b.nichtGesendet.substr(from, to - from);
+      EXPECT_TRUE(LiesCode(code, 3, true).pruefsummeStimmt) << code;
+      ohne.replace(ohne.find(sentText), sentText.size(), code);
+    }
+    EXPECT_EQ(ohne, b.nichtGesendet) << c.prozent;
     EXPECT_EQ(Schlussfigur(), c.figure) << c.prozent;
   }
   EXPECT_NE(Seite().find("played notes: <b>21</b> of 20"), std::string::npos);
@@ -216,8 +225,7 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
 TEST_F(Seiten, HandCodeOnThePageWhenNoServerAnswers) {
   Englisch();
   DatenPfad = kArchivePrefix;
-  ResultServer = "http://127.0.0.1:1";
-  ASSERT_TRUE(ErstelleBewertung(0));
+  ASSERT_TRUE(SchreibeBewertung(ErstelleBewertung(0), false));
   const Text page = LoadText(BenutzerPfad + "Bewertung.html");
   const int at = page.Instr("Secret Code for teacher: ");
   ASSERT_GT(at, 0) << page;
@@ -244,7 +252,7 @@ TEST_F(Seiten, TheHandCodeCarriesTheTimeOfEveryExaminationALessonCanSet) {
     Lektion::AktLektion->SpielZeit = zeit;
     ZaehlerRichtig = 0;
     Restzehntel = 0;
-    ASSERT_TRUE(ErstelleBewertung(0));
+    ASSERT_TRUE(SchreibeBewertung(ErstelleBewertung(0), false));
     ASSERT_EQ(Prozent, 100);
     const Text page = LoadText(BenutzerPfad + "Bewertung.html");
     const int at = page.Instr("Secret Code for teacher: ");
@@ -260,33 +268,33 @@ TEST_F(Seiten, TheHandCodeCarriesTheTimeOfEveryExaminationALessonCanSet) {
 TEST_F(Seiten, UserLanguagePageShowsThePointsAndSendsNothing) {
   Englisch();
   DatenPfad = kArchivePrefix;
-  LoopbackServer server(HttpReply(200, "OK"));
-  ResultServer = Text(server.Url(""));
-  ASSERT_TRUE(ErstelleBewertung(3));
+  const Bewertung b = ErstelleBewertung(3);
+  ASSERT_TRUE(SchreibeBewertung(b, false));
   const std::string page = Seite();
   EXPECT_NE(page.find("150 %"), std::string::npos) << page;
   EXPECT_EQ(page.find("PARSER-ERROR"), std::string::npos) << page;
   EXPECT_EQ(page.find("Secret"), std::string::npos);
-  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_FALSE(b.sendet);
+  EXPECT_TRUE(b.zeile.Empty());
 }
 
 TEST_F(Seiten, NoTemplateOrNoWritablePageLeavesNoPageAndSaysSo) {
   std::ofstream(dir_ + "user/Bewertung.html") << "the last examination";
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(ErstelleBewertung(0)) << "no template at all";
+  EXPECT_FALSE(SchreibeBewertung(ErstelleBewertung(0), false)) << "no template at all";
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.en"), std::string::npos);
   EXPECT_EQ(Seite(), "the last examination");
   EXPECT_FALSE(Schlussfigur().empty()) << "the examination still closes with its figure";
   // Czech has no template of its own: the English page stands in.
   Vorlage("Bewertung.vorl.en", "<p>{NAME}</p>\r\n");
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(ErstelleBewertung(2));
+  EXPECT_TRUE(SchreibeBewertung(ErstelleBewertung(2), false));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Bewertung.vorl.cz"), std::string::npos);
   EXPECT_EQ(Seite(), "<p>Treble &amp; &lt;C&gt;</p>\r\n");
   // The per-user folder is a file: the page cannot be written.
   BenutzerPfad = Text(dir_ + "user/Bewertung.html/");
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(ErstelleBewertung(0));
+  EXPECT_FALSE(SchreibeBewertung(ErstelleBewertung(0), false));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("page not written"), std::string::npos);
   EXPECT_FALSE(ErstelleInfoHtml("9.7.1"));
 }

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "CodeDecoder.h"
 #include "LoopbackServer.h"
 #include "ReportsHome.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/Requests.h"
 #include "platform/sys/Date.h"
 #include "platform/sys/Random.h"
 #include "reports/ErgebnisSenden.h"
@@ -20,16 +24,6 @@ namespace {
 
 const TempHome& Home() { return ReportsHome(); }
 
-// Points the result server at address for one test.
-class MitServer {
- public:
-  explicit MitServer(const std::string& address) : before_(ResultServer) { ResultServer = Text(address); }
-  ~MitServer() { ResultServer = before_; }
-
- private:
-  Text before_;
-};
-
 // An address on 127.0.0.1 where nothing listens.
 std::string ClosedAddress() {
   int port;
@@ -38,6 +32,20 @@ std::string ClosedAddress() {
     port = probe.Port();
   }
   return "http://127.0.0.1:" + std::to_string(port);
+}
+
+// Takes events until every request has its answer (a timer keeps each
+// wait short; the deadline is far beyond the requests' own time-outs).
+std::map<int, HttpAnswer> Antworten(const std::set<int>& anfragen) {
+  std::map<int, HttpAnswer> antworten;
+  Gadget timer = CreateTimer(50);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (antworten.size() < anfragen.size() && std::chrono::steady_clock::now() < deadline) {
+    if (WaitEvent() == EVENT_HTTPANSWER && anfragen.count(EventData()))
+      antworten[EventData()] = TakeHttpAnswer(EventData());
+  }
+  FreeGadget(timer);
+  return antworten;
 }
 
 std::string Ohne(const Text& code, char c) {
@@ -88,7 +96,6 @@ TEST(ResultLine, ServerAddressFromEnvironmentSettingOrDefault) {
 TEST(ResultLine, OnTheWireWithTheTeacherNumber) {
   Home();
   LoopbackServer server(HttpReply(200, "OK"));
-  MitServer at(server.Url(""));
   std::string lang;  // 507 digits
   while (lang.size() < 507) lang += "1234567890";
   lang.resize(507);
@@ -101,8 +108,10 @@ TEST(ResultLine, OnTheWireWithTheTeacherNumber) {
     SCOPED_TRACE(c.lehrer);
     IniClass::Schreiben("", "Allgemein", "Lehrer", c.lehrer);
     const Text before = CurrentDate("%d %b %Y");
-    EXPECT_EQ(Geheim::CryptCode("Ann Lee", "B", 3, 40, 150, 1, 7, 1), Text(kErgebnisGesendet));
+    const Geheim::Ergebnis ergebnis = Geheim::CryptCode("Ann Lee", "B", 3, 40, 150, 1, 7, 1);
     const Text after = CurrentDate("%d %b %Y");
+    const int anfrage = SendeZeile(Text(server.Url("")), "/code/code.php?code=", ergebnis.zeile);
+    EXPECT_TRUE(Antworten({anfrage})[anfrage].ok);
     ASSERT_FALSE(server.Requests().empty());
     const std::string got = server.Requests().back();
     std::set<std::string> expected;
@@ -111,30 +120,45 @@ TEST(ResultLine, OnTheWireWithTheTeacherNumber) {
                       QueryKodiert("CODE|" + date + "|Ann Lee|B|3|40|150|1|7|1|").Utf8() + c.sent + " HTTP/1.1");
     EXPECT_TRUE(expected.count(got)) << got;
     EXPECT_NE(got.find("%20Lee"), std::string::npos) << "the blank of the name";
+    // The hand code that stands in for the line holds the same result.
+    EXPECT_EQ(Ohne(ergebnis.handCode, '-').size(), 14u) << ergebnis.handCode;
+    GelesenerCode g = LiesCode(ergebnis.handCode.Utf8(), 3, true);
+    EXPECT_TRUE(g.pruefsummeStimmt) << ergebnis.handCode;
+    EXPECT_EQ(g.name, "ANN");
+    EXPECT_EQ(g.sekunden, 40);
   }
 }
 
-TEST(ResultLine, SentOnlyWhenTheServerTookIt) {
+TEST(ResultLine, SentOnlyWhenTheServerTookItInTime) {
   Home();
+  using Pace = LoopbackServer::Pace;
+  // 40 bytes at 400 ms: a body, or a status line, still coming after the
+  // 5 s time-out.
+  const std::string langsam(40, 'x');
   LoopbackServer ok(HttpReply(200, "")), created(HttpReply(204, "")), missing(HttpReply(404, "no")),
-      failing(HttpReply(500, "")), silent("");
+      failing(HttpReply(500, "")), silent(""), dripping(HttpReply(200, ""), Pace::Drip),
+      headFirst(HttpReply(200, langsam), Pace::HeadThenDrip),
+      moved("HTTP/1.1 301 Moved\r\nLocation: /code/code.php\r\nContent-Length: 0\r\n\r\n");
   struct Case { std::string address; bool sent; const char* what; } cases[] = {
       {ok.Url(""), true, "200"},
       {created.Url(""), true, "204"},
+      {headFirst.Url(""), true, "200 at once, its body dripping past the time-out"},
       {missing.Url(""), false, "404"},
       {failing.Url(""), false, "500"},
+      {moved.Url(""), false, "a redirect"},
       {ClosedAddress(), false, "none listening"},
       {silent.Url(""), false, "never answering"},
+      {dripping.Url(""), false, "the status line dripping past the time-out"},
   };
-  for (const auto& c : cases) {
-    MitServer at(c.address);
-    Text shown = Geheim::CryptCode("Ann", "B", 3, 40, 150, 1, 7, 1);
-    if (c.sent) {
-      EXPECT_EQ(shown, Text(kErgebnisGesendet)) << c.what;
-    } else {
-      EXPECT_EQ(Ohne(shown, '-').size(), 14u) << c.what << ": " << shown;
-      EXPECT_TRUE(LiesCode(shown.Utf8(), 3, true).pruefsummeStimmt) << c.what << ": " << shown;
-    }
+  // Side by side, as requests run beside the program.
+  std::map<int, const Case*> anfragen;
+  for (const auto& c : cases) anfragen[SendeZeile(Text(c.address), "/code/code.php?code=", "CODE|x")] = &c;
+  std::set<int> offen;
+  for (const auto& [anfrage, c] : anfragen) offen.insert(anfrage);
+  auto antworten = Antworten(offen);
+  for (const auto& [anfrage, c] : anfragen) {
+    ASSERT_TRUE(antworten.count(anfrage)) << c->what;
+    EXPECT_EQ(antworten[anfrage].ok, c->sent) << c->what;
   }
 }
 
@@ -247,14 +271,31 @@ TEST(HandCode, GroupingKeepsTheCodeAndGroupSizes) {
   }
 }
 
-TEST(ResultList, KeepsTheCodeLinesLastFirstAndPrintsNoneOfThem) {
-  LoopbackServer server(HttpReply(200, "# sent results\r\nCODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12\r\nnoise CODE|x\n"
-                                       "MAUS||Ann|150\nCODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12\ncode|lower\nCODE|"));
+TEST(ResultList, KeepsTheCodeLinesLastFirst) {
+  struct Case { std::string liste; std::vector<Text> kept; } cases[] = {
+      {"# sent results\r\nCODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12\r\nnoise CODE|x\nMAUS||Ann|150\n"
+       "CODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12\ncode|lower\nCODE|",
+       {"CODE|", "CODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12", "CODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12"}},
+      {"", {}},
+      {"\r\n\r\n", {}},
+      {"CODE|a\r\r\nCODE|b", {"CODE|b", "CODE|a\r"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Geheim::CodeZeilen(c.liste), c.kept) << c.liste;
+}
+
+TEST(ResultList, FromTheServerPrintingNoneOfItsLines) {
+  LoopbackServer server(HttpReply(200, "# sent results\r\nCODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12\r\n"
+                                       "MAUS||Ann|150\nCODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12\n"));
   Geheim::CodeListe = {"old"};
-  testing::internal::CaptureStderr();
   Geheim::LadeCodeServerListe(Text(server.Url("")));
+  const int anfrage = Geheim::ListenAnfrage;
+  ASSERT_NE(anfrage, 0);
+  auto antworten = Antworten({anfrage});
+  testing::internal::CaptureStderr();
+  Geheim::CodeListeErhalten(antworten[anfrage]);
   std::string console = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Geheim::CodeListe, (std::vector<Text>{"CODE|", "CODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12",
+  EXPECT_EQ(Geheim::ListenAnfrage, 0);
+  EXPECT_EQ(Geheim::CodeListe, (std::vector<Text>{"CODE|06 Mar 2024|Bo|B|4|50|120|0|7|1|12",
                                                   "CODE|05 Mar 2024|Ann|B|3|40|150|1|7|1|12"}));
   EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /code/CodeDaten.txt HTTP/1.1"});
   EXPECT_EQ(console.find("Ann"), std::string::npos) << console;
@@ -262,11 +303,19 @@ TEST(ResultList, KeepsTheCodeLinesLastFirstAndPrintsNoneOfThem) {
 }
 
 TEST(ResultList, AFailedDownloadLeavesTheListAsItWas) {
-  LoopbackServer missing(HttpReply(404, "CODE|x")), silent("");
-  const std::vector<Text> before = {"CODE|kept"};
-  for (const std::string& address : {missing.Url(""), ClosedAddress(), silent.Url("")}) {
-    Geheim::CodeListe = before;
+  using Pace = LoopbackServer::Pace;
+  LoopbackServer missing(HttpReply(404, "CODE|x")), silent(""),
+      dripping(HttpReply(200, "CODE|late\n" + std::string(40, 'x')), Pace::HeadThenDrip),
+      huge(HttpReply(200, "CODE|big\n" + std::string(1 << 20, 'x')));
+  std::set<int> anfragen;
+  for (const std::string& address : {missing.Url(""), ClosedAddress(), silent.Url(""), dripping.Url(""), huge.Url("")}) {
     Geheim::LadeCodeServerListe(Text(address));
-    EXPECT_EQ(Geheim::CodeListe, before) << address;
+    anfragen.insert(Geheim::ListenAnfrage);
+  }
+  const std::vector<Text> before = {"CODE|kept"};
+  for (auto& [anfrage, antwort] : Antworten(anfragen)) {
+    Geheim::CodeListe = before;
+    Geheim::CodeListeErhalten(antwort);
+    EXPECT_EQ(Geheim::CodeListe, before) << anfrage;
   }
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include <zlib.h>
@@ -401,4 +403,85 @@ TEST(Http, NothingListeningOrNoAnswerFailsWithinTheTimeLimit) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(HttpGet(Text(silent.Url("/"))));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(Http, StatusLines) {
+  struct Case { const char* line; int status; } cases[] = {
+      {"HTTP/1.1 200 OK\r\n", 200}, {"HTTP/1.0 404 Not Found\r\n", 404}, {"HTTP/2 204 \r\n", 204},
+      {"HTTP/1.1 302\r\n", 302}, {"HTTP/1.1 200", 200}, {"HTTP/1.1 100 Continue\r\n", 100},
+      {"Content-Length: 200\r\n", 0}, {"HTTP/1.1 20 OK\r\n", 0}, {"HTTP/1.1 2000 OK\r\n", 0},
+      {"HTTP/1.1  200 OK\r\n", 0}, {"HTTP/ 200 OK\r\n", 0}, {"HTTP/1.1 099 x\r\n", 0}, {"http/1.1 200 OK\r\n", 0},
+      {"", 0}, {"HTTP/1.1 2x0 OK\r\n", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HttpStatusOfLine(c.line), c.status) << c.line;
+}
+
+// Each answer a result server may give, asked for its status alone (a line
+// sent) and for its whole body (the list of sent results).
+TEST(Http, StatusAloneOrTheWholeBody) {
+  using Pace = LoopbackServer::Pace;
+  const std::string slowBody(40, 'x');  // 40 bytes at 400 ms: longer than the 5 s time-out
+  struct Case {
+    const char* what;
+    std::string reply;
+    Pace pace;
+    bool statusOk, bodyOk;
+  } cases[] = {
+      {"200 at once", HttpReply(200, "CODE|x\n"), Pace::AtOnce, true, true},
+      {"204 without a body", HttpReply(204, ""), Pace::AtOnce, true, true},
+      {"404", HttpReply(404, "nope"), Pace::AtOnce, false, false},
+      {"500", HttpReply(500, ""), Pace::AtOnce, false, false},
+      {"a redirect is not followed", "HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n",
+       Pace::AtOnce, false, false},
+      {"a body over the cap", HttpReply(200, std::string((1 << 20) + 10, 'x')), Pace::AtOnce, true, false},
+      {"200, then a body dripping past the time-out", HttpReply(200, slowBody), Pace::HeadThenDrip, true, false},
+      {"the status line dripping past the time-out", HttpReply(200, ""), Pace::Drip, false, false},
+      {"no answer at all", "", Pace::AtOnce, false, false},
+      {"no HTTP at all", "SSH-2.0-OpenSSH\r\n", Pace::AtOnce, false, false},
+  };
+  // Side by side: several of them run into the time-out.
+  struct Run {
+    const Case* c;
+    HttpWant want;
+    std::unique_ptr<LoopbackServer> server;
+    std::future<HttpAnswer> answer;
+  };
+  std::vector<Run> runs;
+  for (const auto& c : cases) {
+    for (HttpWant want : {HttpWant::Status, HttpWant::Body}) {
+      auto server = std::make_unique<LoopbackServer>(c.reply, c.pace);
+      auto answer = std::async(std::launch::async, HttpTransfer, server->Url("/code/CodeDaten.txt"), want, nullptr);
+      runs.push_back({&c, want, std::move(server), std::move(answer)});
+    }
+  }
+  for (Run& run : runs) {
+    const HttpAnswer answer = run.answer.get();
+    const bool status = run.want == HttpWant::Status;
+    const std::string what = std::string(run.c->what) + (status ? ", status alone" : ", whole body");
+    EXPECT_EQ(answer.ok, status ? run.c->statusOk : run.c->bodyOk) << what;
+    if (answer.ok && !status) EXPECT_EQ(answer.body, run.c->reply.substr(run.c->reply.find("\r\n\r\n") + 4)) << what;
+    if (status) EXPECT_TRUE(answer.body.empty()) << what;
+    EXPECT_EQ(run.server->Requests(), std::vector<std::string>{"GET /code/CodeDaten.txt HTTP/1.1"}) << what;
+  }
+}
+
+TEST(Http, OnlyWebAddressesAreOpened) {
+  TempHome home;
+  const std::string file = std::string(home.Path()) + "/secret.txt";
+  Spit(file, "CODE|secret\n");
+  for (const std::string& url : {"file://" + file, "ftp://127.0.0.1/x"s, "gopher://127.0.0.1/x"s, ""s}) {
+    for (HttpWant want : {HttpWant::Status, HttpWant::Body}) {
+      const HttpAnswer answer = HttpTransfer(url, want);
+      EXPECT_FALSE(answer.ok) << url;
+      EXPECT_TRUE(answer.body.empty()) << url;
+    }
+  }
+}
+
+TEST(Http, AGivenUpTransferEndsWithoutAnAnswer) {
+  LoopbackServer silent("");
+  const std::atomic<bool> abort{true};
+  const auto start = std::chrono::steady_clock::now();
+  for (HttpWant want : {HttpWant::Status, HttpWant::Body}) EXPECT_FALSE(HttpTransfer(silent.Url("/"), want, &abort).ok);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "before the time-out";
 }

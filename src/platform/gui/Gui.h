@@ -36,6 +36,8 @@ inline constexpr int EVENT_WINDOWSIZE = 0x4002;
 inline constexpr int EVENT_WINDOWCLOSE = 0x4003;
 inline constexpr int EVENT_WINDOWACTIVATE = 0x4004;
 inline constexpr int EVENT_MENUACTION = 0x8001;
+// An HTTP request started with StartHttpGet has ended (data: its number).
+inline constexpr int EVENT_HTTPANSWER = 0x9001;
 
 // Modifier bits of EventMods.
 inline constexpr int MODIFIER_SHIFT = 1;

@@ -4,10 +4,12 @@
 // regard to case, for reading and for writing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text/Text.h"
 
@@ -80,6 +82,25 @@ void RegisterArchive(const Text& name, const void* data, size_t size);
 // Registers the archive linked into the executable.
 void RegisterEmbeddedArchive();
 
-// HTTP GET: body of a 2xx reply, nullopt on any failure. Connect time-out
-// 3 s, total 5 s, reply capped at 1 MiB.
+// HTTP GET of an http:// or https:// address (any other scheme is refused,
+// redirects are not followed): connect time-out 3 s, total 5 s, reply
+// capped at 1 MiB. Either only the status is wanted, and the transfer
+// stops as soon as it is known, or the whole body.
+enum class HttpWant { Status, Body };
+struct HttpAnswer {
+  // A 2xx status within the time-outs; with HttpWant::Body also the whole
+  // body within the time-outs and the cap.
+  bool ok = false;
+  std::string body;  // with HttpWant::Body and ok only
+};
+// Blocks until the answer is known. The transfer gives up (not ok) soon
+// after *abort turns true. Safe to call on any thread.
+HttpAnswer HttpTransfer(const std::string& url, HttpWant want, const std::atomic<bool>* abort = nullptr);
+// The status code of an HTTP status line ("HTTP/1.1 200 OK"), 0 when the
+// line is none.
+int HttpStatusOfLine(std::string_view line);
+// Sets up the HTTP library once; HttpTransfer calls it too. Call it on the
+// main thread before the first transfer on another thread.
+bool HttpReady();
+// The body of a 2xx reply, nullopt on any failure.
 std::optional<std::string> HttpGet(const Text& url);
