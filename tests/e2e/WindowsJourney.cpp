@@ -1,7 +1,8 @@
 // A learner clicks on the window beneath a dialog, as learners do: the
 // key chooser stays over the lesson browser and still answers, Help stays
 // over the lesson assistant, which moves no step meanwhile; Escape closes
-// each of them as its close box does.
+// each of them as its close box does, and none of these fixed-size
+// dialogs offers to be maximised.
 #include <QImage>
 #include <cstdlib>
 
@@ -53,6 +54,14 @@ class Windows : public Journey {
     }
     return blue;
   }
+  // A dialog of a fixed size offers the user no maximise and no resize;
+  // the main window offers both.
+  void ExpectFixed(const char* title) {
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+      EXPECT_FALSE(X().Allows(title, action)) << title << ": " << action;
+      EXPECT_TRUE(X().Allows(kMainTitle, action)) << action;
+    }
+  }
   // Escape, once the window manager has given the window the keyboard.
   void Escape(const char* window) {
     ASSERT_TRUE(WaitUntil([&] { return X().ActiveTitle().find(window) != std::string::npos; }))
@@ -79,6 +88,8 @@ TEST_F(Windows, TheKeyChooserStaysOverTheBrowserAndAnswers) {
   ChooseRow(1);
   ASSERT_TRUE(X().FindWindow(kChooser));
 
+  ExpectFixed(kBrowser);
+  ExpectFixed(kChooser);
   // The list, left of the chooser, and the browser's OK.
   ClickBeneath(kBrowser, 100, 160, kChooser);
   ClickBeneath(kBrowser, 750, 422, kChooser);
@@ -112,6 +123,8 @@ TEST_F(Windows, HelpStaysOverTheAssistantWhichWaits) {
 
   // The assistant shows beside Help on the left; Help lies over its
   // Continue, whose right end lies under Help's OK.
+  ExpectFixed(kAssistant);
+  ExpectFixed(kHelp);
   ClickBeneath(kAssistant, 40, 200, kHelp);
   X().Screenshot("windows-help-over-assistant");
   X().Click(a.x + 590, a.y + 422);
@@ -129,6 +142,17 @@ TEST_F(Windows, HelpStaysOverTheAssistantWhichWaits) {
   EXPECT_TRUE(X().HasWindow(kAssistant)) << "Escape closed more than Help";
   Escape(kAssistant);
   EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow(kAssistant); })) << "Escape left the assistant open";
+  EXPECT_TRUE(Trainer().Running());
+}
+
+TEST_F(Windows, TheSettingsWindowIsFixedAndEscapeClosesIt) {
+  Start();
+  EnterName("");
+  MenuCommand(2, 1);  // Options > Settings
+  ASSERT_TRUE(X().FindWindow("Settings"));
+  ExpectFixed("Settings");
+  Escape("Settings");
+  EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow("Settings"); })) << "Escape left the settings open";
   EXPECT_TRUE(Trainer().Running());
 }
 

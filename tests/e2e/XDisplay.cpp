@@ -230,6 +230,25 @@ bool XDisplay::LiesAbove(const std::string& upper, const std::string& lower) {
   return upAt > downAt && downAt >= 0;
 }
 
+bool XDisplay::Allows(const std::string& title, const std::string& action) {
+  Window w;
+  if (!FindTitled(dpy_, DefaultRootWindow(dpy_), title, w)) return false;
+  Atom allowed = XInternAtom(dpy_, "_NET_WM_ALLOWED_ACTIONS", False);
+  Atom wanted = XInternAtom(dpy_, action.c_str(), False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(dpy_, w, allowed, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data) {
+    const Atom* atoms = reinterpret_cast<Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
+  }
+  if (data) XFree(data);
+  return found;
+}
+
 void XDisplay::Move(int x, int y) {
   XTestFakeMotionEvent(dpy_, 0, x, y, CurrentTime);
   Sync();

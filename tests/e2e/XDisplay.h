@@ -44,6 +44,9 @@ class XDisplay {
   std::string ActiveTitle();
   // Whether the window titled `upper` lies above the one titled `lower`.
   bool LiesAbove(const std::string& upper, const std::string& lower);
+  // Whether the window manager lets the user do `action` (such as
+  // "_NET_WM_ACTION_MAXIMIZE_HORZ") to the window with that title.
+  bool Allows(const std::string& title, const std::string& action);
 
   void Move(int x, int y);
   // One press and one release of a mouse button, held `holdMs` as a
