@@ -150,7 +150,9 @@ std::string PianoOverInfoText() {
   int beige = 0, ink = 0, all = 0;
   for (int y = std::max(0, static_cast<int>(text.y0)); y < static_cast<int>(text.y1) && y < h; ++y) {
     for (int x = std::max(0, static_cast<int>(text.x0)); x < static_cast<int>(text.x1) && x < w; ++x) {
-      const uint32_t p = bild[static_cast<size_t>(y) * w + x];
+      const size_t at = static_cast<size_t>(y) * w + x;
+      if (at >= bild.size()) continue;
+      const uint32_t p = bild[at];
       const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
       beige += std::abs(r - 255) + std::abs(g - 235) + std::abs(b - 215) < 12;
       ink += (r + g + b) / 3 < 120;
