@@ -57,7 +57,8 @@ class Windows : public Journey {
   // A dialog of a fixed size offers the user no maximise and no resize;
   // the main window offers both.
   void ExpectFixed(const char* title) {
-    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+    for (const char* action :
+         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
       EXPECT_FALSE(X().Allows(title, action)) << title << ": " << action;
       EXPECT_TRUE(X().Allows(kMainTitle, action)) << action;
     }

@@ -77,7 +77,8 @@ std::vector<std::string> ItemsWiderThanList(const Gadget& list) {
   for (int i = 0; i < l->count(); ++i) {
     const int needed = l->sizeHintForIndex(l->model()->index(i, 0)).width();
     if (needed > room)
-      wide.push_back(l->item(i)->text().toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")");
+      wide.push_back(l->item(i)->text().toStdString() + " (" + std::to_string(needed) + " > " +
+                     std::to_string(room) + ")");
   }
   return wide;
 }

@@ -159,7 +159,8 @@ bool FirstPress(const QKeyEvent* e) {
   WatchKeys();
   const int key = KeyIdentity(e);
   auto released = g_lastRelease.find(key);
-  const bool pairsWithRelease = e->timestamp() != 0 && released != g_lastRelease.end() && released->second == e->timestamp();
+  const bool pairsWithRelease =
+      e->timestamp() != 0 && released != g_lastRelease.end() && released->second == e->timestamp();
   if (e->isAutoRepeat() || IsDown(key) || pairsWithRelease) return false;
   g_keysDown.push_back(key);
   return true;

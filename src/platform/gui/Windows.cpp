@@ -215,8 +215,8 @@ Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& 
 
   QWidget* parentWidget = parent && parent->cls == GADGET_WINDOW ? parent->widget.data() : nullptr;
   // A window with a parent window is a dialog: the window manager keeps it
-  // over its parent (transient for it), so a click on the parent never
-  // hides it.
+  // over its parent, or over the dialog it is shown over (transient for
+  // it, see Showing), so a click on the window beneath never hides it.
   Qt::WindowFlags flags = parentWidget ? Qt::Dialog : Qt::Window;
   if (style & kFramed) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -307,8 +307,9 @@ void Showing(GadgetData* window) {
   Gadget parent = window->group.lock();
   if (!parent || parent->cls != GADGET_WINDOW) return;
   // A window opened over a dialog belongs to that dialog, not to the
-  // window it was made in: otherwise a click on the dialog would let the
-  // window manager raise it over the new one, which then looks frozen.
+  // window it was made in: otherwise a click on the dialog beneath would
+  // let the window manager raise that one over it, and the program would
+  // look frozen.
   Gadget owner = TopOfChain(parent.get());
   window->owner = owner;
   KeepAbove(window, owner.get());
