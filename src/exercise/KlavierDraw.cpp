@@ -32,7 +32,7 @@ void KlavierTyp::LoadImages(int octaves) {
 }
 
 void KlavierTyp::Draw() {
-  if (Eingabe != 1) return;
+  if (!Gezeigt()) return;
   SetScale(Scale, Scale);
   SetAlpha(1);
   ZeichneSchatten(static_cast<int>(std::trunc(TastaturX - 106 * Scale)), TastaturY, TastaturB, 197,

@@ -63,15 +63,19 @@ void KlavierTyp::PassendeTastatur(int lowest, int highest) {
   ImFensterHalten();
 }
 
+bool KlavierTyp::Gezeigt() { return Eingabe == 1; }
+
+Flaeche KlavierTyp::Bildflaeche() {
+  const float left = TastaturX - 106 * Scale, top = TastaturY - 1.0f;
+  return {left, top, left + TastaturB * Scale, top + 198 * Scale};
+}
+
 void KlavierTyp::ImFensterHalten() {
-  // The image runs from 106 units left of the anchor and from one pixel
-  // above it, 198 units high.
-  const float left = TastaturX - 106 * Scale;
-  const float top = TastaturY - 1;
-  const float newLeft = InnerhalbHalten(left, TastaturB * Scale, MainWindowWidth);
-  const float newTop = InnerhalbHalten(top, 198 * Scale, MainWindowHeight);
-  TastaturX += static_cast<int>(std::floor(newLeft - left));
-  TastaturY += static_cast<int>(std::floor(newTop - top));
+  const Flaeche bild = Bildflaeche();
+  const float newLeft = InnerhalbHalten(bild.x0, bild.x1 - bild.x0, MainWindowWidth);
+  const float newTop = InnerhalbHalten(bild.y0, bild.y1 - bild.y0, MainWindowHeight);
+  TastaturX += static_cast<int>(std::floor(newLeft - bild.x0));
+  TastaturY += static_cast<int>(std::floor(newTop - bild.y0));
 }
 
 void KlavierTyp::Create(int octaves, int startMidi) {

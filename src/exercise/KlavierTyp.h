@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "exercise/Flaeche.h"
 #include "platform/draw/Draw.h"
 #include "platform/text/Text.h"
 
@@ -55,6 +56,11 @@ class KlavierTyp {
   static void Check();
   static void PianoMidiToNoten();
   static void Drag();
+  // Whether the piano is drawn: while it is the on-screen input.
+  static bool Gezeigt();
+  // The keyboard image's place on the main canvas: from 106 units left of
+  // the anchor and one pixel above it, 198 units high.
+  static Flaeche Bildflaeche();
   // Moves the piano as little as needed to lie wholly inside the main
   // window (its left and top edges win when it is larger than the window).
   static void ImFensterHalten();

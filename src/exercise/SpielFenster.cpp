@@ -118,8 +118,17 @@ void Reset() {
   LetzterFehler = 0;
 }
 
+bool Gezeigt() { return Methode != 0 && Haupt; }
+
+Flaeche Bildflaeche() {
+  if (!Haupt) return {};
+  // The shadow reaches 85 pixels right of the window and 50 below it.
+  const float x = Haupt->FensterX, y = Haupt->FensterY;
+  return {x, y, x + Haupt->EchtFensterB + 85.0f, y + Haupt->FensterH + 50.0f};
+}
+
 void Draw() {
-  if (Methode == 0 || !Haupt) return;
+  if (!Gezeigt()) return;
   const int fast = Methode == 1 ? NotenFenster::SCHNELL : 0;
   if (Arbeitsschritt == 1) {
     Haupt->ScrollIt(NotenFenster::HINTEN, fast);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "exercise/Flaeche.h"
 #include "exercise/Note.h"
 #include "exercise/NotenFenster.h"
 
@@ -28,6 +29,10 @@ void CreateIt(int x, int y);
 void Reset();
 // One frame: scroll, feed, draw.
 void Draw();
+// Whether the staff is drawn: while a run is on.
+bool Gezeigt();
+// The staff window's place on the main canvas, with its shadow.
+Flaeche Bildflaeche();
 void AddNeueZufallNoten();
 void AddEinenGanzenTakt();
 // The MIDI number of the treble note sounding at bar position p.

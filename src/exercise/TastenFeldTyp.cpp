@@ -4,6 +4,8 @@
 
 #include "exercise/CanvasResources.h"
 #include "exercise/ChromaTyp.h"
+#include "exercise/Flaeche.h"
+#include "exercise/InfoBox.h"
 #include "exercise/Lektion.h"
 #include "exercise/MouseAnswer.h"
 #include "exercise/RunState.h"
@@ -143,23 +145,12 @@ void TastenFeldTyp::ImFensterHalten() {
   Y = static_cast<int>(std::floor(InnerhalbHalten(Y, H * Scale, MainWindowHeight)));
 }
 
-namespace {
-
-// A rectangle of the canvas, from its top left to its bottom right corner.
-struct Flaeche {
-  float x0, y0, x1, y1;
-  bool Trifft(const Flaeche& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-}  // namespace
-
 void TastenFeldTyp::StartPlatz() {
   if (VomLernendenGesetzt || B <= 0 || H <= 0) return;
   const int w = MainWindowWidth, h = MainWindowHeight;
   // The score panel with its labels, and the info box.
   const Flaeche panel{static_cast<float>(w - 300), 120, static_cast<float>(w), 220};
-  const Flaeche info{static_cast<float>(w - 500), static_cast<float>(h - 220), static_cast<float>(w - 34),
-                     static_cast<float>(h - 22)};
+  const Flaeche info = InfoBoxUeblich();
   auto frei = [&](int x, int y, float s) {
     const Flaeche feld{static_cast<float>(x), static_cast<float>(y), x + B * s, y + H * s};
     return x >= 10 && y >= 10 && feld.x1 <= w - 10 && feld.y1 <= h - 10 && !feld.Trifft(panel) &&

@@ -60,9 +60,19 @@ std::vector<Text> WrapLines(const Text& text, int width, const CharWidth& measur
   return lines;
 }
 
+namespace {
+std::vector<Text> Zeilen(const Text& text, int width) {
+  return WrapLines(text, width, [](const Text& c) { return TextWidth(c); });
+}
+}  // namespace
+
+int TextUmbruchHoehe(const Text& text, int width) {
+  return static_cast<int>(Zeilen(text, width).size()) * TextHeight("T");
+}
+
 void ZeichneTextUmbruch(const Text& text, int x, int y, int width) {
   int lineHeight = TextHeight("T");
-  for (const Text& line : WrapLines(text, width, [](const Text& c) { return TextWidth(c); })) {
+  for (const Text& line : Zeilen(text, width)) {
     DrawText(line, x, y);
     y += lineHeight;
   }

@@ -19,6 +19,9 @@ std::vector<Text> WrapLines(const Text& text, int width, const CharWidth& measur
 // Draws the text wrapped to the width with the current font, colour and
 // alpha, one line per TextHeight("T") from y down.
 void ZeichneTextUmbruch(const Text& text, int x, int y, int width);
+// The height in pixels that ZeichneTextUmbruch takes for the text with the
+// current font.
+int TextUmbruchHoehe(const Text& text, int width);
 // Draws the new text over the old one fading out until fadeEnd (500 ms
 // after the change), then the new text alone.
 void ZeichneUeberblendet(const Text& alt, const Text& neu, int fadeEnd, int now, int x, int y, int width);

@@ -51,13 +51,17 @@ void LektionenBrowser::FormLoad() {
   // The list panel goes first: the heading lies on it and must stay on top.
   Gadget listPanel = CreatePanel(5, 5, 380, 390, Window, PANEL_SUNKEN);
   SetGadgetColor(listPanel, 200, 200, 200);
+  // The heading shows the book's name on one line: at 18 points every
+  // shipped name fits, in each language.
   UberGadget = CreateLabel("{{EXERCISE BOOKS}}", 16, 10, 358, 50, Window, LABEL_CENTER);
-  SetGadgetFont(UberGadget, LookupGuiFont(GUIFONT_SYSTEM, 20));
+  SetGadgetFont(UberGadget, LookupGuiFont(GUIFONT_SYSTEM, 18));
   SetGadgetColor(UberGadget, 200, 200, 200);
   Button[BUT_OK] = CreateButton("{{OK}}", 700, 410, 100, 24, Window, BUTTON_OK);
   HtmlView = CreateHTMLView(385, 5, 430, 390, Window, HTMLVIEW_NONAVIGATE);
-  ListBox = CreateListBox(8, 105, 360, 270, listPanel);
-  SetGadgetFont(ListBox, LookupGuiFont(GUIFONT_SANSSERIF, 13));
+  // As wide as the panel allows, in a size at which the longest shipped
+  // lesson name fits beside the scroll bar: no name needs a sideways one.
+  ListBox = CreateListBox(4, 105, 372, 270, listPanel);
+  SetGadgetFont(ListBox, LookupGuiFont(GUIFONT_SANSSERIF, 12));
   Panel = CreatePanel(1, 51, 360, 50, listPanel, PANEL_PLAIN);
   SetGadgetColor(Panel, 200, 200, 200);
   Button[BUT_ALL] = CreateButton("{{All}}", 5, 5, 150, 24, Panel, BUTTON_RADIO);

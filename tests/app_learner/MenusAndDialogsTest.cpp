@@ -53,13 +53,17 @@ TEST_F(Befehle, LessonCommandsStopTheRunFirst) {
   EXPECT_TRUE(Enabled(MDI::Menus[MDI::MENU_OPEN])) << "a method command enables it again";
 }
 
-TEST_F(Befehle, DialogsStayOverTheMainWindow) {
+TEST_F(Befehle, DialogsStayOverTheWindowTheyWereOpenedOver) {
   Menu(MDI::MENU_NAME);
   Menu(MDI::MENU_MAUSTEST);  // modal, so only from code; both are shown
-  for (const Gadget* w : {&InputFenster::Window, &QuestionFenster::Window}) {
-    QWindow* handle = GadgetWidget(*w)->windowHandle();
+  const struct {
+    const Gadget* window;
+    const Gadget* over;
+  } chain[] = {{&InputFenster::Window, &MDI::Window}, {&QuestionFenster::Window, &InputFenster::Window}};
+  for (const auto& link : chain) {
+    QWindow* handle = GadgetWidget(*link.window)->windowHandle();
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(handle->transientParent(), GadgetWidget(MDI::Window)->windowHandle());
+    EXPECT_EQ(handle->transientParent(), GadgetWidget(*link.over)->windowHandle());
   }
   Schliessen(QuestionFenster::Window);
   SetGadgetText(InputFenster::TextFeld, "Ann");

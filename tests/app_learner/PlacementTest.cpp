@@ -5,6 +5,7 @@
 #include "app/Frame.h"
 #include "app/MDI.h"
 #include "exercise/KlavierTyp.h"
+#include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "exercise/TastenFeldTyp.h"
 
@@ -84,6 +85,31 @@ TEST_F(Platz, AWindowMadeSmallerBringsBothBackInside) {
   }
   KlavierTyp::Scale = 1.0f;
   TastenFeldTyp::Scale = 0.7f;
+  SetGadgetShape(MDI::Window, 50, 50, 1120, 668);
+  FensterAnpassen();
+}
+
+TEST_F(Platz, ThePianoLeavesTheInfoTextWholeOnAShortDesktop) {
+  // The smallest heights the program allows are the desktop's less 100;
+  // the piano at the place every lesson gives it, and dragged up close
+  // under the staff.
+  ASSERT_TRUE(Lektion::AktLektion);
+  KlavierTyp::PassendeTastatur(Lektion::AktLektion->MinimumMidi, Lektion::AktLektion->MaximumMidi);
+  for (int anchorY : {KlavierTyp::TastaturY, 330}) {
+    for (int w : {990, 1120, 1366}) {
+      KlavierTyp::TastaturY = anchorY;
+      SetGadgetShape(MDI::Window, 0, 0, w, 668);
+      FensterAnpassen();
+      ASSERT_EQ(GadgetHeight(MDI::Window), 668);
+      for (int method : {MDI::MENU_FLOATING, MDI::MENU_LEARN}) {
+        Menu(method);
+        Ticks(40);
+        EXPECT_TRUE(KlavierTyp::Gezeigt());
+        EXPECT_EQ(PianoOverInfoText(), "") << "method " << method << " at " << w << " x 668, piano at " << anchorY;
+      }
+    }
+  }
+  Screenshot("learner-piano-and-info-box-on-768-desktop");
   SetGadgetShape(MDI::Window, 50, 50, 1120, 668);
   FensterAnpassen();
 }

@@ -163,6 +163,92 @@ std::optional<Rect> XDisplay::FindWindow(const std::string& title, std::chrono::
   return result;
 }
 
+bool XDisplay::SyncWindowManager() {
+  Window root = DefaultRootWindow(dpy_);
+  if (!probe_) probe_ = XCreateSimpleWindow(dpy_, root, 0, 0, 10, 10, 0, 0, 0);
+  Atom extents = XInternAtom(dpy_, "_NET_FRAME_EXTENTS", False);
+  XDeleteProperty(dpy_, probe_, extents);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = probe_;
+  e.xclient.message_type = XInternAtom(dpy_, "_NET_REQUEST_FRAME_EXTENTS", False);
+  e.xclient.format = 32;
+  XSendEvent(dpy_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
+  Sync();
+  return WaitUntil([&] {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(dpy_, probe_, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return count == 4;
+  });
+}
+
+std::string XDisplay::ActiveTitle() {
+  Atom active = XInternAtom(dpy_, "_NET_ACTIVE_WINDOW", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(dpy_, DefaultRootWindow(dpy_), active, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                         &after, &data) == Success &&
+      data && count == 1)
+    title = WindowTitle(dpy_, *reinterpret_cast<Window*>(data));
+  if (data) XFree(data);
+  return title;
+}
+
+bool XDisplay::LiesAbove(const std::string& upper, const std::string& lower) {
+  // The root's children come bottom to top; each program window sits in
+  // a frame of the window manager's, one of those children.
+  Window root = DefaultRootWindow(dpy_);
+  auto frame = [&](const std::string& title) -> Window {
+    Window w;
+    if (!FindTitled(dpy_, root, title, w)) return 0;
+    while (true) {
+      Window r, parent, *children = nullptr;
+      unsigned int n = 0;
+      if (!XQueryTree(dpy_, w, &r, &parent, &children, &n)) return 0;
+      if (children) XFree(children);
+      if (parent == root) return w;
+      w = parent;
+    }
+  };
+  const Window up = frame(upper), down = frame(lower);
+  Window r, parent, *children = nullptr;
+  unsigned int n = 0;
+  if (!up || !down || !XQueryTree(dpy_, root, &r, &parent, &children, &n)) return false;
+  int upAt = -1, downAt = -1;
+  for (unsigned int i = 0; i < n; ++i) {
+    if (children[i] == up) upAt = static_cast<int>(i);
+    if (children[i] == down) downAt = static_cast<int>(i);
+  }
+  if (children) XFree(children);
+  return upAt > downAt && downAt >= 0;
+}
+
+bool XDisplay::Allows(const std::string& title, const std::string& action) {
+  Window w;
+  if (!FindTitled(dpy_, DefaultRootWindow(dpy_), title, w)) return false;
+  Atom allowed = XInternAtom(dpy_, "_NET_WM_ALLOWED_ACTIONS", False);
+  Atom wanted = XInternAtom(dpy_, action.c_str(), False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(dpy_, w, allowed, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data) {
+    const Atom* atoms = reinterpret_cast<Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
+  }
+  if (data) XFree(data);
+  return found;
+}
+
 void XDisplay::Move(int x, int y) {
   XTestFakeMotionEvent(dpy_, 0, x, y, CurrentTime);
   Sync();

@@ -37,6 +37,17 @@ class XDisplay {
   // Whether a mapped top-level window with that title exists now.
   bool HasWindow(const std::string& title);
 
+  // Waits until the window manager has handled all that reached the
+  // screen before (clicks included): it answers a request sent after them.
+  bool SyncWindowManager();
+  // The title of the window the window manager calls active; empty for none.
+  std::string ActiveTitle();
+  // Whether the window titled `upper` lies above the one titled `lower`.
+  bool LiesAbove(const std::string& upper, const std::string& lower);
+  // Whether the window manager lets the user do `action` (such as
+  // "_NET_WM_ACTION_MAXIMIZE_HORZ") to the window with that title.
+  bool Allows(const std::string& title, const std::string& action);
+
   void Move(int x, int y);
   // One press and one release of a mouse button, held `holdMs` as a
   // finger does (a touchpad tap may be far shorter).
@@ -57,6 +68,7 @@ class XDisplay {
   pid_t wm_ = -1;
   std::string name_;
   ::_XDisplay* dpy_ = nullptr;  // Xlib stays out of this header: its macros clash with Qt
+  unsigned long probe_ = 0;     // an unmapped window of the test's own, for SyncWindowManager
 };
 
 // Waits, up to `wait`, until `ready` is true.

@@ -351,4 +351,33 @@ TEST_F(WindowTest, FreedGadgetsAreGone) {
   EXPECT_FALSE(CreateCanvas(0, 0, 50, 20, nullptr));
 }
 
+TEST_F(WindowTest, TextFieldsAreTallEnoughForTheirFont) {
+  // The letters of a field asked for too low are drawn whole: as many dark
+  // pixels as in a field with room to spare.
+  Gadget w = Window(400, 300);
+  auto ink = [](const Gadget& field) {
+    const QImage shot = GadgetWidget(field)->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 128;
+    return n;
+  };
+  for (double size : {9.0, 13.0, 20.0}) {
+    for (int asked : {16, 20}) {
+      SCOPED_TRACE(std::to_string(size) + " pt in " + std::to_string(asked) + " px");
+      Gadget low = CreateTextField(10, 10, 250, asked, w);
+      Gadget roomy = CreateTextField(10, 100, 250, 80, w);
+      for (const Gadget& field : {low, roomy}) {
+        SetGadgetFont(field, LookupGuiFont(GUIFONT_SANSSERIF, size));
+        SetGadgetText(field, "Ägjpqy Lektion");
+      }
+      EXPECT_GT(ink(roomy), 0);
+      EXPECT_EQ(ink(low), ink(roomy));
+      EXPECT_GE(GadgetHeight(low), asked);
+      FreeGadget(low);
+      FreeGadget(roomy);
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "AppHarness.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,8 @@
 #include "app/MDI.h"
 #include "app/QuestionFenster.h"
 #include "exercise/ClockAndDice.h"
+#include "exercise/InfoBox.h"
+#include "exercise/KlavierTyp.h"
 #include "exercise/RunState.h"
 #include "midi/SoundTyp.h"
 #include "platform/sys/Notify.h"
@@ -132,6 +135,34 @@ void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*
   const Text file = BenutzerPfad + "Lektionen.ini";
   const Text section = "Lesen " + Text::FromInt(n);
   for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
+}
+
+std::string PianoOverInfoText() {
+  if (!KlavierTyp::Gezeigt()) return "";
+  // Where the text goes: the panel less its inset of 30 pixels on every
+  // side. There the panel's beige must show around the letters, and the
+  // letters themselves.
+  const Flaeche platz = InfoBoxPlatz();
+  const Flaeche text{platz.x0 + 30, platz.y0 + 30, platz.x1 - 30, platz.y1 - 30};
+  if (KlavierTyp::Bildflaeche().Trifft(text)) return "the piano's rectangle lies over the text";
+  const int w = GadgetWidth(MDI::Canvas), h = GadgetHeight(MDI::Canvas);
+  const std::vector<uint32_t> bild = CanvasShown();
+  int beige = 0, ink = 0, all = 0;
+  for (int y = std::max(0, static_cast<int>(text.y0)); y < static_cast<int>(text.y1) && y < h; ++y) {
+    for (int x = std::max(0, static_cast<int>(text.x0)); x < static_cast<int>(text.x1) && x < w; ++x) {
+      const size_t at = static_cast<size_t>(y) * w + x;
+      if (at >= bild.size()) continue;
+      const uint32_t p = bild[at];
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      beige += std::abs(r - 255) + std::abs(g - 235) + std::abs(b - 215) < 12;
+      ink += (r + g + b) / 3 < 120;
+      ++all;
+    }
+  }
+  if (all == 0) return "no room for the text";
+  if (beige * 2 < all) return "the panel shows in " + std::to_string(beige) + " of " + std::to_string(all) + " pixels";
+  if (ink < 100) return "only " + std::to_string(ink) + " pixels of letters";
+  return "";
 }
 
 }  // namespace harness

@@ -79,6 +79,17 @@ std::vector<uint32_t> CanvasShown();
 // The labels, radio buttons and check boxes of a window whose text is
 // wider than the gadget, each as "text (needed > width)".
 std::vector<std::string> TextsThatDoNotFit(const Gadget& window);
+// The label's text when it does not fit on one line of the label, as
+// "text (needed > width)"; empty when it fits.
+std::string TextWiderThanLabel(const Gadget& label);
+// The items of a list box wider than the list shows them without a
+// sideways scroll bar, each as "text (needed > width)".
+std::vector<std::string> ItemsWiderThanList(const Gadget& list);
+// What the on-screen piano covers of the info box's text in the frame
+// last shown on the main canvas: its rectangle over the text, or the
+// panel's colour or the letters missing where the text goes; empty when
+// the text is whole or no piano is drawn.
+std::string PianoOverInfoText();
 // Stops any run, as the menu's stop command does.
 void Stopp();
 // A test that starts from a learner's usual state with no run going, and

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 
 #include "AppHarness.h"
 #include "app/MDI.h"
@@ -55,6 +56,31 @@ std::vector<std::string> TextsThatDoNotFit(const Gadget& window) {
       tight.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(w->width()) + ")");
   }
   return tight;
+}
+
+std::string TextWiderThanLabel(const Gadget& label) {
+  auto* l = label ? qobject_cast<QLabel*>(label->widget.data()) : nullptr;
+  if (!l) return "not a label";
+  const QFontMetrics metrics = l->fontMetrics();
+  const int room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+  const int needed = metrics.horizontalAdvance(l->text());
+  if (needed <= room && metrics.height() <= l->contentsRect().height()) return "";
+  return l->text().toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")";
+}
+
+std::vector<std::string> ItemsWiderThanList(const Gadget& list) {
+  std::vector<std::string> wide;
+  auto* l = list ? qobject_cast<QListWidget*>(list->widget.data()) : nullptr;
+  if (!l) return {"not a list box"};
+  l->doItemsLayout();  // the scroll bars as they are once the list is shown
+  const int room = l->viewport()->width();
+  for (int i = 0; i < l->count(); ++i) {
+    const int needed = l->sizeHintForIndex(l->model()->index(i, 0)).width();
+    if (needed > room)
+      wide.push_back(l->item(i)->text().toStdString() + " (" + std::to_string(needed) + " > " +
+                     std::to_string(room) + ")");
+  }
+  return wide;
 }
 
 }  // namespace harness

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "AssiTestUtil.h"
+#include "app/InfoFenster.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
 
@@ -159,8 +160,11 @@ TEST(AssiSchritte, TheSliderStepsShowAndKeepTheirValue) {
   harness::Action(LA::Scroller);  // what a move by the user reports
   EXPECT_EQ(AssiText->PText, LocalizeString("{{Step}} 9 {{End game after}}||") + "42" +
                                  LocalizeString(" {{right notes}}"));
-  // Help leaves the step as it is.
+  // Help leaves the step as it is; while it is open the assistant takes no
+  // input, so the learner closes it first.
   harness::Action(LA::Button[LA::BUT_HELP]);
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));
+  harness::Pump();
   harness::Focus(LA::Window);
   EXPECT_EQ(AssiSchritt, 24);
   EXPECT_EQ(SliderValue(LA::Scroller), 42);

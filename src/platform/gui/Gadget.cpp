@@ -39,6 +39,7 @@ void ShowGadget(const Gadget& gadget) {
     if (gadget->action) gadget->action->setVisible(true);
   } else if (gadget->cls == GADGET_WINDOW) {
     if (!gadget->widget) return;
+    Showing(gadget.get());
     static long long shown = 0;
     gadget->shownOrder = ++shown;
     gadget->widget->show();
@@ -56,11 +57,16 @@ void HideGadget(const Gadget& gadget) {
   }
   if (!gadget->widget) return;
   ReleaseHeldButtons(gadget.get());
-  if (gadget->cls == GADGET_WINDOW) {
-    for (const Gadget& kid : gadget->kids) ReleaseHeldButtons(kid.get());
-    ForgetFocusIn(gadget.get());
+  if (gadget->cls != GADGET_WINDOW) {
+    gadget->widget->hide();
+    return;
   }
+  for (const Gadget& kid : gadget->kids) ReleaseHeldButtons(kid.get());
+  const bool shown = gadget->widget->isVisible();
+  const bool hadFocus = FocusIn(gadget.get());
+  ForgetFocusIn(gadget.get());
   gadget->widget->hide();
+  if (shown) Hidden(gadget.get(), hadFocus);
 }
 
 void EnableGadget(const Gadget& gadget) {
@@ -120,8 +126,11 @@ void FreeGadget(const Gadget& gadget) {
     if (gadget->action) gadget->action->deleteLater();
     if (gadget->menu) gadget->menu->deleteLater();
   } else if (gadget->widget) {
+    const bool shown = gadget->cls == GADGET_WINDOW && gadget->widget->isVisible();
+    const bool hadFocus = gadget->cls == GADGET_WINDOW && FocusIn(gadget.get());
     if (gadget->cls == GADGET_WINDOW) ForgetFocusIn(gadget.get());
     gadget->widget->hide();
+    if (shown) Hidden(gadget.get(), hadFocus);
     gadget->widget->deleteLater();
   }
   // Events Qt still holds for the widgets (until they are deleted) lead
@@ -143,6 +152,9 @@ void SetGadgetShape(const Gadget& gadget, int x, int y, int w, int h) {
 }
 
 void PlaceChild(GadgetData* gadget, int x, int y, int w, int h) {
+  // A text field is never lower than its font needs: a lower one cuts off
+  // the letters that reach below the line.
+  if (gadget->cls == GADGET_TEXTFIELD) h = std::max(h, gadget->widget->sizeHint().height());
   gadget->widget->setGeometry(x, y, std::max(0, w), std::max(0, h));
   gadget->refRect = QRect(x, y, w, h);
   Gadget group = gadget->group.lock();
@@ -275,7 +287,12 @@ GuiFont LookupGuiFont(int type, double size, int style) {
 }
 
 void SetGadgetFont(const Gadget& gadget, const GuiFont& font) {
-  if (gadget && gadget->widget && font) gadget->widget->setFont(font->font);
+  if (!gadget || !gadget->widget || !font) return;
+  gadget->widget->setFont(font->font);
+  if (gadget->cls == GADGET_TEXTFIELD) {
+    const QRect r = gadget->widget->geometry();
+    PlaceChild(gadget.get(), r.x(), r.y(), r.width(), r.height());
+  }
 }
 
 void SetGadgetText(const Gadget& gadget, const Text& text) {

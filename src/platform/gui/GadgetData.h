@@ -64,6 +64,10 @@ struct GadgetData : std::enable_shared_from_this<GadgetData> {
   QPointer<QWidget> defaultButton;
   QRect lastReported;        // geometry last reported or set by code
   long long shownOrder = 0;  // when the window was last shown
+  // The window this one was shown over, while it is shown: the window
+  // manager keeps this one above it (transient for it), and it takes no
+  // input until this one is hidden.
+  std::weak_ptr<GadgetData> owner;
 
   // Menus.
   QPointer<QAction> action;
@@ -143,8 +147,28 @@ void RelabelAll();
 // Windows live until freed: the registry of top-level gadgets.
 std::vector<Gadget>& TopGadgets();
 
+// Windows shown over one another. A window shown while others of its
+// family are on the screen belongs to the top one of them (see Owned):
+// that one takes no input until it is hidden again, and the focus then
+// goes back to it.
+// The window shown over `window` last among those still shown; none.
+Gadget Owned(GadgetData* window);
+// The window at the top of the chain shown over `window` (itself when
+// nothing is shown over it).
+Gadget TopOfChain(GadgetData* window);
+// Whether a window takes input: enabled and with nothing shown over it.
+bool TakesInput(GadgetData* window);
+// Called for a window about to be shown and for one just hidden.
+void Showing(GadgetData* window);
+void Hidden(GadgetData* window, bool hadFocus);
+// Whether Escape closes the window as its close box does: a dialog (a
+// window made in another) with a close box.
+bool EscapeCloses(GadgetData* window);
+
 // Focus bookkeeping.
 void NoteFocus(GadgetData* gadget);
+// Whether the focus lies in the window.
+bool FocusIn(GadgetData* window);
 void NoteWindowActivated(GadgetData* window);
 // Drops the focus when it lies in the window (the window was hidden).
 void ForgetFocusIn(GadgetData* window);
@@ -167,6 +191,9 @@ int SortKeyPress(const QKeyEvent* event);
 // press of the same key with the same time stamp can follow (that press
 // would make both a repeat), then queued; other input lets it go at once.
 void HoldKeyRelease(const Event& keyUp, const QKeyEvent* event);
+// Whether a key press is the first of a key going down, not a repeat of a
+// key held (for keys the layer handles itself).
+bool FirstPress(const QKeyEvent* event);
 // Queues a held-back key-up: at once (now) when other input comes, else
 // once its partner can no longer come.
 void FlushHeldKeyRelease(bool now = false);

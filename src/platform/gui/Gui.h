@@ -171,6 +171,13 @@ int ClientWidth(const Gadget& gadget);           // inner size: where children g
 int ClientHeight(const Gadget& gadget);
 
 // ---- Every gadget ---------------------------------------------------------
+// A dialog shown while other windows of its program are on the screen
+// belongs to the one on top of them (the window shown last over its own
+// parent, or that parent): the window manager keeps it above that one
+// (transient for it), that one takes no input (no clicks, keys, menu
+// commands or close box) until it is hidden again, and hiding it hands
+// the focus back to that one. Escape in a dialog with a close box does
+// what the close box does.
 void ShowGadget(const Gadget& gadget);           // a window shown gets the focus
 void HideGadget(const Gadget& gadget);
 void EnableGadget(const Gadget& gadget);         // menu items too
@@ -181,7 +188,8 @@ void FreeGadget(const Gadget& gadget);           // removes it and its children
 
 // Position and size relative to the group's client area (windows: on the
 // desktop; with WINDOW_CLIENTCOORDS the size is the client size). The
-// values read back are the values SetGadgetShape takes.
+// values read back are the values SetGadgetShape takes, but for the
+// height of a text field, which is never lower than its font needs.
 void SetGadgetShape(const Gadget& gadget, int x, int y, int w, int h);
 int GadgetX(const Gadget& gadget);
 int GadgetY(const Gadget& gadget);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSessionManager>
 #include <QVariant>
@@ -68,7 +69,16 @@ class Hub : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     Gadget window = WindowOf(widget);
     if (type == QEvent::MouseButtonRelease) ReleaseForeignHolds(widget, static_cast<QMouseEvent*>(event));
-    if (window && !window->enabled) return true;  // a disabled window takes no input at all
+    // A disabled window, or one with a window shown over it, takes no input.
+    if (window && !TakesInput(window.get())) return true;
+    if (type == QEvent::KeyPress && window && EscapeCloses(window.get()) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !QApplication::activePopupWidget()) {
+      // Escape does what the dialog's close box does (an open drop-down
+      // list takes it first); a key held down closes one window, not the
+      // ones below it in turn.
+      if (FirstPress(static_cast<QKeyEvent*>(event))) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, window.get()));
+      return true;
+    }
     if (type == QEvent::MouseButtonPress && window) {
       // The click moves the focus into its window before any action of
       // the clicked gadget is routed.
@@ -243,6 +253,11 @@ void ActivateGadget(const Gadget& gadget) {
   if (gadget->cls != GADGET_WINDOW) gadget->widget->setFocus(Qt::OtherFocusReason);
   g_appActive = true;
   NoteFocus(gadget.get());
+}
+
+bool FocusIn(GadgetData* window) {
+  Gadget g = g_focus.lock();
+  return g && WindowOf(g.get()).get() == window;
 }
 
 void ForgetFocusIn(GadgetData* window) {

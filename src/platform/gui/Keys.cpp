@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
 #include "platform/gui/GadgetData.h"
@@ -100,6 +101,9 @@ struct HeldRelease {
 
 HeldRelease g_heldRelease;
 std::vector<int> g_keysDown;
+// The time stamp of each key's last release: a press with the same stamp
+// is the second half of a repeat.
+std::map<int, unsigned long> g_lastRelease;
 
 int KeyIdentity(const QKeyEvent* e) {
   return e->nativeScanCode() != 0 ? static_cast<int>(e->nativeScanCode()) : e->key() | 0x40000000;
@@ -117,6 +121,7 @@ class KeyWatch : public QObject {
     if (event->type() == QEvent::KeyRelease) {
       auto* e = static_cast<QKeyEvent*>(event);
       if (!e->isAutoRepeat()) SetUp(KeyIdentity(e));
+      g_lastRelease[KeyIdentity(e)] = e->timestamp();
     }
     return false;
   }
@@ -148,6 +153,17 @@ int SortKeyPress(const QKeyEvent* e) {
   if (e->isAutoRepeat() || IsDown(key)) return EVENT_KEYREPEAT;
   g_keysDown.push_back(key);
   return EVENT_KEYDOWN;
+}
+
+bool FirstPress(const QKeyEvent* e) {
+  WatchKeys();
+  const int key = KeyIdentity(e);
+  auto released = g_lastRelease.find(key);
+  const bool pairsWithRelease =
+      e->timestamp() != 0 && released != g_lastRelease.end() && released->second == e->timestamp();
+  if (e->isAutoRepeat() || IsDown(key) || pairsWithRelease) return false;
+  g_keysDown.push_back(key);
+  return true;
 }
 
 void HoldKeyRelease(const Event& keyUp, const QKeyEvent* e) {

@@ -55,7 +55,8 @@ Gadget CreateMenu(const Text& text, int tag, const Gadget& parent, int, int) {
     GadgetData* raw = held.get();
     if (raw->action && raw->action->isCheckable()) raw->action->setChecked(raw->checked);
     Gadget window = WindowOf(raw);
-    if (window && !window->enabled) return;  // a disabled window takes no menu command
+    // A disabled window, or one with a dialog over it, takes no menu command.
+    if (window && !TakesInput(window.get())) return;
     QueueEvent(MakeEvent(EVENT_MENUACTION, raw, raw->tag));
   });
   ApplyText(g.get());

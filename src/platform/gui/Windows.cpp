@@ -8,24 +8,37 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "platform/gui/GadgetData.h"
 
 namespace {
 
+// Styles that give a window a frame with a title bar and a close box.
+constexpr int kFramed = WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_STATUS | WINDOW_TOOL;
+
 int BarHeight(QWidget* bar) { return bar && !bar->isHidden() ? bar->height() : 0; }
 
-// The child window of `window` shown last among those still shown (and
-// taking input, with onlyEnabled).
-Gadget LastShown(GadgetData* window, bool onlyEnabled) {
+// The window shown last among the windows on the screen that `pick`
+// takes; none when it takes none of them.
+template <typename Pick>
+Gadget LatestShown(Pick pick) {
   Gadget best;
   for (const Gadget& top : TopGadgets()) {
-    if (top->cls != GADGET_WINDOW || top->group.lock().get() != window || !top->widget || !top->widget->isVisible() ||
-        (onlyEnabled && !top->enabled))
-      continue;
+    if (top->cls != GADGET_WINDOW || !top->widget || !top->widget->isVisible() || !pick(top.get())) continue;
     if (!best || top->shownOrder > best->shownOrder) best = top;
   }
   return best;
+}
+
+// Makes the window manager keep `window` above `over`, whatever window
+// the two were made in.
+void KeepAbove(GadgetData* window, GadgetData* over) {
+  if (!window->widget || !over || !over->widget) return;
+  QWindow* above = over->widget->windowHandle();
+  if (!above) return;  // never shown: nothing to keep above
+  window->widget->winId();  // the native window, made now if not yet
+  if (QWindow* handle = window->widget->windowHandle()) handle->setTransientParent(above);
 }
 
 class WindowWidget : public QWidget {
@@ -70,7 +83,7 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();  // the program decides, through its event loop
     Gadget g = Data();
-    if (g && g->enabled) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, g.get()));
+    if (g && TakesInput(g.get())) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, g.get()));
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -87,11 +100,11 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* event) override {
     Gadget g = Data();
     if (g && event->type() == QEvent::ActivationChange) {
-      if (isActiveWindow() && !g->enabled) {
-        // Activated by a click while disabled: the focus goes on to the
-        // dialog shown last over it, as a modal dialog keeps it.
-        if (Gadget dialog = LastShownChild(g.get())) {
-          ActivateGadget(dialog);
+      if (isActiveWindow() && !TakesInput(g.get())) {
+        // Activated by a click while a window is shown over it: the focus
+        // goes on to the top one, as a modal dialog keeps it.
+        if (Gadget top = TopOfChain(g.get()); top != g) {
+          ActivateGadget(top);
           QWidget::changeEvent(event);
           return;
         }
@@ -114,8 +127,6 @@ class WindowWidget : public QWidget {
     Gadget g = gadget_.lock();
     return g && g->widget == this ? g : nullptr;
   }
-
-  static Gadget LastShownChild(GadgetData* window) { return LastShown(window, true); }
 
   // Reports a move or size the user made; sizes and positions the program
   // set itself are known and raise nothing.
@@ -204,11 +215,10 @@ Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& 
 
   QWidget* parentWidget = parent && parent->cls == GADGET_WINDOW ? parent->widget.data() : nullptr;
   // A window with a parent window is a dialog: the window manager keeps it
-  // over its parent (transient for it), so a click on the parent never
-  // hides it.
+  // over its parent, or over the dialog it is shown over (transient for
+  // it, see Showing), so a click on the window beneath never hides it.
   Qt::WindowFlags flags = parentWidget ? Qt::Dialog : Qt::Window;
-  const int framed = WINDOW_TITLEBAR | WINDOW_RESIZABLE | WINDOW_MENU | WINDOW_STATUS | WINDOW_TOOL;
-  if (style & framed) {
+  if (style & kFramed) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (style & WINDOW_TOOL) flags |= Qt::Tool;
     if (style & WINDOW_RESIZABLE) flags |= Qt::WindowMinMaxButtonsHint;
@@ -265,7 +275,57 @@ Gadget Desktop() {
   return desktop;
 }
 
-Gadget LastShownDialog(const Gadget& window) { return window ? LastShown(window.get(), false) : nullptr; }
+Gadget LastShownDialog(const Gadget& window) {
+  return window ? LatestShown([&](GadgetData* w) { return w->group.lock() == window; }) : nullptr;
+}
+
+Gadget Owned(GadgetData* window) {
+  return LatestShown([&](GadgetData* w) { return w->owner.lock().get() == window; });
+}
+
+Gadget TopOfChain(GadgetData* window) {
+  Gadget top = window ? window->Self() : nullptr;
+  // Each step goes to a window shown later, so the walk ends; the bound
+  // only guards against a chain the layer never makes.
+  for (size_t i = 0; top && i < TopGadgets().size(); ++i) {
+    Gadget over = Owned(top.get());
+    if (!over) break;
+    top = over;
+  }
+  return top;
+}
+
+bool TakesInput(GadgetData* window) { return window->enabled && !Owned(window); }
+
+bool EscapeCloses(GadgetData* window) {
+  Gadget parent = window->group.lock();
+  return parent && parent->cls == GADGET_WINDOW && (window->style & kFramed);
+}
+
+void Showing(GadgetData* window) {
+  if (!window->widget || window->widget->isVisible()) return;
+  Gadget parent = window->group.lock();
+  if (!parent || parent->cls != GADGET_WINDOW) return;
+  // A window opened over a dialog belongs to that dialog, not to the
+  // window it was made in: otherwise a click on the dialog beneath would
+  // let the window manager raise that one over it, and the program would
+  // look frozen.
+  Gadget owner = TopOfChain(parent.get());
+  window->owner = owner;
+  KeepAbove(window, owner.get());
+}
+
+void Hidden(GadgetData* window, bool hadFocus) {
+  Gadget owner = window->owner.lock();
+  window->owner.reset();
+  // What was shown over it now lies over the window it lay over.
+  for (const Gadget& top : std::vector<Gadget>(TopGadgets())) {
+    if (top->cls != GADGET_WINDOW || top->owner.lock().get() != window) continue;
+    top->owner = owner;
+    KeepAbove(top.get(), owner.get());
+  }
+  if (hadFocus && owner && owner->widget && owner->widget->isVisible()) ActivateGadget(TopOfChain(owner.get()));
+}
 
 Gadget WindowMenu(const Gadget& window) { return window ? window->menuRoot : nullptr; }
 
