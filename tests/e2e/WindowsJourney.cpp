@@ -12,7 +12,7 @@ namespace e2e {
 namespace {
 
 const char* const kBrowser = "Select exercise";
-const char* const kChooser = "Select scale";
+const char* const kChooser = "Select key";
 const char* const kAssistant = "Create exercise";
 const char* const kHelp = "Information";
 
