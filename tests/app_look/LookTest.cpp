@@ -23,7 +23,7 @@ namespace {
 // Puts the key lessons (grand staff, key signatures) in place of the
 // installed treble book, so that LadeLektion finds them.
 void KeyLessonsInstalled() {
-  std::filesystem::copy_file(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Tonarten.ini.en",
+  std::filesystem::copy_file(std::string(TV_SOURCE_ROOT) + "/data/Tonarten.ini.en",
                              UserDir() + "Lektionen.ini", std::filesystem::copy_options::overwrite_existing);
   // The store keeps every file it has parsed; forget the old book.
   std::erase_if(IniClass::Liste, [](const auto& ini) { return ini->Name.Utf8().ends_with("Lektionen.ini"); });
