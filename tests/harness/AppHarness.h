@@ -17,7 +17,10 @@
 
 namespace harness {
 
-// The fake millisecond clock the exercise and the sound schedule read.
+// The fake millisecond clock the exercise and the sound schedule read; the
+// program's own 60 Hz timer is stopped after start-up, so that the only
+// ticks are the test's (Tick): what a tick sees never depends on how fast
+// the machine runs the test.
 extern int Jetzt;
 // Runs in the temporary HOME just before start-up (set it during static
 // initialisation), to lay out files an earlier start would have left.
@@ -68,6 +71,8 @@ std::vector<uint32_t> CanvasShown();
 // The labels, radio buttons and check boxes of a window whose text is
 // wider than the gadget, each as "text (needed > width)".
 std::vector<std::string> TextsThatDoNotFit(const Gadget& window);
+// Frees the program's own timers: from then on only Tick ticks.
+void StopProgramTimers();
 // Stops any run, as the menu's stop command does.
 void Stopp();
 // A test that starts from a learner's usual state with no run going, and
