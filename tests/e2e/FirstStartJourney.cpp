@@ -12,10 +12,10 @@ class FirstStart : public Journey {};
 
 TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
   Start();
-  X().FindWindow(kNameTitle);
+  Ready(kNameTitle);
   X().Screenshot("first-start-name");
   EnterName("Annabel");
-  X().FindWindow(kMouseTitle);
+  Ready(kMouseTitle);
   X().Screenshot("first-start-mouse-test");
   PassMouseTest();
   X().Screenshot("first-start-ready");
@@ -27,19 +27,25 @@ TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
   EXPECT_NE(settings.find("User=Annabel"), std::string::npos) << settings;
   EXPECT_NE(settings.find("[Annabel]"), std::string::npos) << settings;
   EXPECT_NE(settings.find("MausZeit="), std::string::npos) << settings;
-  bool sent = false;
-  // The line "MAUS||Annabel|<time>", percent-encoded in the query.
-  for (const std::string& r : Requests()) sent |= r.find("MAUS%7C%7CAnnabel%7C") != std::string::npos;
-  EXPECT_TRUE(sent) << "the mouse time never reached the result server";
+  // The line "MAUS||Annabel|<time>", percent-encoded in the query; it is
+  // sent beside the program's work, so it may come a little later.
+  EXPECT_TRUE(WaitUntil([&] {
+    for (const std::string& r : Requests())
+      if (r.find("MAUS%7C%7CAnnabel%7C") != std::string::npos) return true;
+    return false;
+  })) << "the mouse time never reached the result server";
 
   // Start > Exit ends the program.
   MenuCommand(0, -1);
-  EXPECT_EQ(Trainer().WaitForExit(std::chrono::seconds(5)), 0);
+  EXPECT_EQ(Trainer().WaitForExit(kPatience), 0);
 
-  // The second start offers the same player and asks for no mouse test.
+  // The second start offers the same player and asks for no mouse test:
+  // the keyboard goes back to the main window, where a mouse test would
+  // have taken it.
   Start();
   EnterName("");
-  EXPECT_FALSE(X().FindWindow(kMouseTitle, std::chrono::milliseconds(800)));
+  EXPECT_TRUE(WaitUntil([&] { return X().HasFocus(kMainTitle); })) << "the main window did not take the keyboard";
+  EXPECT_FALSE(X().HasWindow(kMouseTitle));
   EXPECT_NE(ReadUserFile("TavrinoVasto.Ini").find("User=Annabel"), std::string::npos);
 }
 

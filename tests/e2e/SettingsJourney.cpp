@@ -1,8 +1,6 @@
 // A pupil's settings: the interface in German, kept after a restart; the
 // answers sounding on the MIDI keyboard's synthesizer; the input test's
 // light turning green on a note from the keyboard.
-#include <thread>
-
 #include "Trainer.h"
 
 namespace e2e {
@@ -35,36 +33,36 @@ TEST_F(Settings, GermanMidiOutputAndTheInputTestsLight) {
   Start();
   EnterName("");
   MenuCommand(2, 1);  // Options > Settings
-  auto s = X().FindWindow("Settings");
-  ASSERT_TRUE(s) << "the settings window did not open";
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  s = X().FindWindow("Settings");
+  auto s = Ready("Settings");
+  ASSERT_GT(s.w, 0) << "the settings window did not open";
   X().Screenshot("settings-general");
 
   // The language list: its second entry is German.
-  X().Click(s->x + 300, s->y + kBar + 316);
+  X().Click(s.x + 300, s.y + kBar + 316);
+  ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); })) << "the language list did not open";
   X().Key("Down");
   X().Key("Return");
   ASSERT_TRUE(WaitUntil([&] { return X().HasWindow("Einstellungen"); })) << "the window did not turn German";
   EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Sprache=1") != std::string::npos; }));
+  Settle("Einstellungen");
   X().Screenshot("settings-german");
 
-  // The output page (the tool bar's fourth cell, OUT): MIDI OUT.
-  X().Click(s->x + kCellX[3], s->y + 30);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  X().Click(s->x + 2 + 10 + 50, s->y + kBar + 2 + 35 + 12);  // the "MIDI OUT" radio
+  // The output page (the tool bar's fourth cell, OUT): MIDI OUT. The page
+  // must be shown before its radio is clicked.
+  X().Click(s.x + kCellX[3], s.y + 30);
+  Settle("Einstellungen");
+  X().Click(s.x + 2 + 10 + 50, s.y + kBar + 2 + 35 + 12);  // the "MIDI OUT" radio
   EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("SignalOut=1") != std::string::npos; }));
   X().Screenshot("settings-output");
   // The input page (third cell, IN): a note from the keyboard lights green.
-  X().Click(s->x + kCellX[2], s->y + 30);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const Rect light{s->x + 10, s->y + kBar + 200, 80, 140};
+  X().Click(s.x + kCellX[2], s.y + 30);
+  Settle("Einstellungen");
+  const Rect light{s.x + 10, s.y + kBar + 200, 80, 140};
   X().Screenshot("settings-input");
-  Play(60);
-  EXPECT_TRUE(WaitUntil([&] { return Green(X().Grab(), light) > 30; })) << "the light did not turn green";
+  EXPECT_TRUE(PlayUntil(60, [&] { return Green(X().Grab(), light) > 30; })) << "the light did not turn green";
   X().Screenshot("settings-input-green");
 
-  X().Click(s->x + 450, s->y + kBar + 372);  // OK
+  X().Click(s.x + 450, s.y + kBar + 372);  // OK
   ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Einstellungen"); }));
   // The next menu command takes the output from the settings: the MIDI
   // output gets the instrument's program change, and answers sound there.
@@ -76,7 +74,7 @@ TEST_F(Settings, GermanMidiOutputAndTheInputTestsLight) {
   })) << "no program change arrived";
   X().Screenshot("settings-german-single-notes");
   MenuCommand(0, -1);  // Start > Beenden
-  EXPECT_EQ(Trainer().WaitForExit(std::chrono::seconds(5)), 0);
+  EXPECT_EQ(Trainer().WaitForExit(kPatience), 0);
 
   // The next start speaks German.
   Start();
