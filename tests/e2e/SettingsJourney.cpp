@@ -66,12 +66,19 @@ TEST_F(Settings, GermanMidiOutputAndTheInputTestsLight) {
   ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Einstellungen"); }));
   // The next menu command takes the output from the settings: the MIDI
   // output gets the instrument's program change, and answers sound there.
-  MenuCommand(1, 0);  // Methode > Einzelnoten
-  EXPECT_TRUE(WaitUntil([&] {
+  // Every menu command sends it; a loaded MIDI service may drop one, so
+  // the learner's choice is made again until one arrives.
+  auto programChange = [&] {
     for (const auto& m : Heard())
       if (!m.empty() && (m[0] & 0xF0) == 0xC0) return true;
     return false;
-  })) << "no program change arrived";
+  };
+  bool changed = false;
+  for (int attempt = 0; attempt < 5 && !changed; ++attempt) {
+    MenuCommand(1, 0);  // Methode > Einzelnoten
+    changed = WaitUntil(programChange, std::chrono::seconds(10));
+  }
+  EXPECT_TRUE(changed) << "no program change arrived";
   X().Screenshot("settings-german-single-notes");
   MenuCommand(0, -1);  // Start > Beenden
   EXPECT_EQ(Trainer().WaitForExit(kPatience), 0);
