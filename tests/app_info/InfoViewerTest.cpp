@@ -53,9 +53,11 @@ bool Sichtbar(const Gadget& g) { return g && g->widget && !g->widget->isHidden()
 
 Text Adresse() { return HtmlViewCurrentURL(InfoFenster::HtmlView); }
 
-// Lets the view load and paint the page it was sent to.
+// Lets the view load the page it was sent to (as long as a busy machine
+// may take), and paint it for the pictures taken.
 void Geladen() {
-  InfoFenster::WarteSolange([] { return HtmlViewStatus(InfoFenster::HtmlView) != 0; }, 10000);
+  EXPECT_TRUE(InfoFenster::WarteSolange([] { return HtmlViewStatus(InfoFenster::HtmlView) != 0; }, 90000))
+      << "the page never finished loading";
   const int until = MilliSecs() + 500;
   while (MilliSecs() < until) WaitSystem();
 }
