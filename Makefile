@@ -3,7 +3,7 @@
 BUILD ?= build
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-sanitize fuzz bench clean
+.PHONY: all deps build run test test-loaded test-sanitize fuzz bench clean
 
 all: build
 
@@ -29,6 +29,11 @@ run: build
 
 test: build
 	bash tests/run-all.sh $(BUILD)
+
+# The same suite three times in a row with twelve busy processes beside it:
+# the tests must hold on a loaded machine.
+test-loaded: build
+	bash tests/loaded.sh $(BUILD)
 
 # The whole suite again, built with AddressSanitizer and UBSan in a folder
 # of its own; any report fails the run.

@@ -27,15 +27,16 @@ endfunction()
 function(tv_test)
   cmake_parse_arguments(T "SERIAL" "NAME" "LINKS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(test_${T_NAME} ${sources})
+  add_executable(test_${T_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
   target_include_directories(test_${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${T_NAME} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
-  # The source tree, for fixtures: a test program run by hand finds them
-  # without an environment variable.
-  target_compile_definitions(test_${T_NAME} PRIVATE TV_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+  # The source and build trees, for fixtures and pictures, and the
+  # environment the test needs (a screen's size, say): a test program run
+  # by hand, from any folder, finds them without CTest.
+  string(JOIN "|" test_env ${T_ENV})
+  target_compile_definitions(test_${T_NAME} PRIVATE TV_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+                             TV_BUILD_ROOT="${CMAKE_BINARY_DIR}" TV_TEST_ENV="${test_env}")
   add_test(NAME ${T_NAME} COMMAND test_${T_NAME})
-  set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TV_BUILD_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
   if(T_SERIAL)
     set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
   endif()

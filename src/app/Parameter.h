@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/gui/Gui.h"
 
 class Parameter {
@@ -93,6 +96,9 @@ class Parameter {
   // active), 2 green (note received); and its three pictures.
   static inline int AmpelZustand = 0;
   static inline std::array<Pixmap, 3> Ampelbild;
+  // The audio outputs the output page offers: the audio module's list (a
+  // test may give one of its own, as the machine offers a single output).
+  static inline std::function<std::vector<Text>()> AudioAusgaenge = AudioDrivers;
 
   // Builds the window (freeing the one of an earlier opening), fills it and
   // shows it modally on page 0.

@@ -138,7 +138,7 @@ void AusgabeReparieren() {
 
 void AudioTreiber() {
   const Gadget& combo = P::ComboBox[P::COMB_AUDIO_OUT];
-  for (const Text& name : AudioDrivers()) {
+  for (const Text& name : P::AudioAusgaenge()) {
     if (name.Empty() || name == "NULL") break;
     AddGadgetItem(combo, name);
   }

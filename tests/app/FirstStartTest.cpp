@@ -19,6 +19,7 @@
 #include "app/QuestionFenster.h"
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
+#include "exercise/Uebung.h"
 #include "platform/gui/GadgetData.h"
 #include "platform/gui/GuiBackend.h"
 #include "platform/sys/Desktop.h"
@@ -122,8 +123,14 @@ TEST(FirstStart, AsksForTheNameOverTheMenuWithNoRunStarted) {
 TEST(FirstStart, SeedsTheNotesFromTheWallClock) {
   // The program's own clock counts from this process's start, so seeding
   // with it would give each start one of a few hundred sequences.
-  auto wall = static_cast<int>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
-  EXPECT_LE(std::abs(StartSaat() - wall), 1000);
+  auto wall = [] {
+    return static_cast<int>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+  };
+  const int before = wall();
+  const int seed = StartSaat();
+  const int after = wall();
+  EXPECT_GE(Elapsed(seed, before), 0);
+  EXPECT_GE(Elapsed(after, seed), 0);
 }
 
 // Run on its own in a process of its own by the test below: the notes

@@ -1,12 +1,11 @@
 // Menu commands: the run state they set and the check marks they leave.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "AppHarness.h"
+#include "WaitUntil.h"
 #include "app/AppState.h"
 #include "app/MDI.h"
 #include "exercise/RunState.h"
@@ -98,11 +97,10 @@ TEST_F(MenuTest, TheWebItemOpensTheSiteInGermanAndATranslationOtherwise) {
   setenv("PATH", (bin + ":" + path).c_str(), 1);
   auto opened = [&](size_t lines) {
     std::string text;
-    for (int i = 0; i < 300; ++i) {
+    tests::WaitUntil([&] {
       text = Slurp(log);
-      if (static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) >= lines) break;
-      usleep(10000);
-    }
+      return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) >= lines;
+    });
     return text;
   };
   SpracheNr = 1;

@@ -64,7 +64,7 @@ TEST(StoredSettings, ALanguageNumberWithNoLanguageShowsEnglish) {
 }
 
 TEST(StoredSettings, EachLanguageInstallsItsLessonsAndHelp) {
-  const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
+  const std::string data = std::string(TV_SOURCE_ROOT) + "/data/";
   const std::string edited = "[Lesen 1]\nName=edited by hand\n";
   // Czech has no files of its own: the ones of the earlier start stay.
   struct Case { int sprache; const char* from; } cases[] = {
@@ -82,7 +82,7 @@ TEST(StoredSettings, EachLanguageInstallsItsLessonsAndHelp) {
 }
 
 TEST(StoredSettings, ALanguageWithoutFilesStartsWithTheEnglishOnes) {
-  const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
+  const std::string data = std::string(TV_SOURCE_ROOT) + "/data/";
   std::filesystem::remove(UserDir() + "Lektionen.ini");
   std::filesystem::remove(UserDir() + "anleitung.html");
   SpracheNr = 2;

@@ -30,9 +30,9 @@ const bool kVorbereitet = [] {
 TEST(GermanStart, InstallsTheGermanFilesOverEditedOnes) {
   std::string lessons = Slurp(UserDir() + "Lektionen.ini");
   EXPECT_EQ(lessons.find("edited by hand"), std::string::npos);
-  EXPECT_EQ(lessons, Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Lektionen.ini.de"));
+  EXPECT_EQ(lessons, Slurp(std::string(TV_SOURCE_ROOT) + "/data/Lektionen.ini.de"));
   EXPECT_EQ(Slurp(UserDir() + "anleitung.html"),
-            Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Anleitung.html.de"));
+            Slurp(std::string(TV_SOURCE_ROOT) + "/data/Anleitung.html.de"));
 }
 
 TEST(GermanStart, RepairsStoredSettings) {

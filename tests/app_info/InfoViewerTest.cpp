@@ -54,9 +54,11 @@ bool Sichtbar(const Gadget& g) { return g && g->widget && !g->widget->isHidden()
 
 Text Adresse() { return HtmlViewCurrentURL(InfoFenster::HtmlView); }
 
-// Lets the view load and paint the page it was sent to.
+// Lets the view load the page it was sent to (as long as a busy machine
+// may take), and paint it for the pictures taken.
 void Geladen() {
-  InfoFenster::WarteSolange([] { return HtmlViewStatus(InfoFenster::HtmlView) != 0; }, 10000);
+  EXPECT_TRUE(InfoFenster::WarteSolange([] { return HtmlViewStatus(InfoFenster::HtmlView) != 0; }, 90000))
+      << "the page never finished loading";
   const int until = MilliSecs() + 500;
   while (MilliSecs() < until) WaitSystem();
 }
@@ -177,7 +179,7 @@ TEST_F(Viewer, HelpPageBackStopsAtTheBlankPage) {
 }
 
 TEST_F(Viewer, HelpPageInTheLanguageOfTheInterface) {
-  const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
+  const std::string data = std::string(TV_SOURCE_ROOT) + "/data/";
   struct Case { int sprache; const char* suffix; } cases[] = {{0, ".en"}, {1, ".de"}, {2, ".en"}, {3, ".en"}};
   for (const auto& c : cases) {
     EXPECT_EQ(InfoFenster::HilfeSuffix(c.sprache), Text(c.suffix));
@@ -218,8 +220,11 @@ TEST_F(Evaluation, ExaminationEndsWithItsPageAndItsLineAtTheServer) {
   EXPECT_EQ(AktivesFenster(), InfoFenster::Window);
   EXPECT_FALSE(Enabled(MDI::Window));
   EXPECT_EQ(InfoFenster::WasIstZuSehen, 3);
+  // The page is no place to browse from: neither Back nor Forward.
   EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
   ASSERT_TRUE(Beantwortet());
+  EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_FORWARD]));
+  EXPECT_TRUE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_OK]));
   EXPECT_GE(Prozent, 100);
   const std::string page = Slurp(UserDir() + "Bewertung.html");
   EXPECT_NE(page.find("played notes: <b>3</b> of 3"), std::string::npos) << page;

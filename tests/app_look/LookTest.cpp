@@ -23,7 +23,7 @@ namespace {
 // Puts the key lessons (grand staff, key signatures) in place of the
 // installed treble book, so that LadeLektion finds them.
 void KeyLessonsInstalled() {
-  std::filesystem::copy_file(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Tonarten.ini.en",
+  std::filesystem::copy_file(std::string(TV_SOURCE_ROOT) + "/data/Tonarten.ini.en",
                              UserDir() + "Lektionen.ini", std::filesystem::copy_options::overwrite_existing);
   // The store keeps every file it has parsed; forget the old book.
   std::erase_if(IniClass::Liste, [](const auto& ini) { return ini->Name.Utf8().ends_with("Lektionen.ini"); });
@@ -240,18 +240,26 @@ TEST_F(LookTest, GrandStaffWithAKeySignature) {
   Transposer::Transpose = 2;
   LadeLektion(11, 3);
   Ticks(200);
+  // The notes are drawn at random: on until one with a sharp is shown.
+  auto signs = [] {
+    std::vector<int> v;
+    for (const auto& note : SpielFenster::Haupt->Liste) v.push_back(note->VorZeichen);
+    return v;
+  };
+  ASSERT_TRUE(TickUntil([&] {
+    const auto v = signs();
+    return std::any_of(v.begin(), v.end(), [](int s) { return s == 1; });
+  })) << "no sharp on the staff";
   Screenshot("look-10-accidentals");
   IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
   Transposer::Transpose = key;
   // The sharps stand before their notes: the same frame without them.
-  std::vector<int> signs;
-  for (const auto& note : SpielFenster::Haupt->Liste) signs.push_back(note->VorZeichen);
-  ASSERT_TRUE(std::any_of(signs.begin(), signs.end(), [](int v) { return v == 1; })) << "no sharp on the staff";
+  const std::vector<int> shown = signs();
   const auto mit = Bild();
   for (const auto& note : SpielFenster::Haupt->Liste) note->VorZeichen = 0;
   ZeichneAlles();
   EXPECT_GT(Unterschied(mit, Bild()), 100);
-  for (size_t i = 0; i < signs.size(); ++i) SpielFenster::Haupt->Liste[i]->VorZeichen = signs[i];
+  for (size_t i = 0; i < shown.size(); ++i) SpielFenster::Haupt->Liste[i]->VorZeichen = shown[i];
 }
 
 // A staff window dragged across the note-name buttons goes under them: the

@@ -200,6 +200,47 @@ TEST_F(FormSetupTest, AStoredChoiceOfAGreyedItemReadsAsTheDefault) {
   ScrollEingabe = 1;
 }
 
+// The audio outputs the machine offers are listed up to the first empty
+// name or "NULL", and the one stored is chosen.
+TEST_F(FormSetupTest, TheAudioOutputsAreListedAndTheStoredOneChosen) {
+  struct Case {
+    std::vector<Text> offered;
+    const char* stored;
+    std::vector<Text> listed;
+    int selected;
+  } cases[] = {
+      {{"Speakers", "Headphones"}, "Headphones", {"Speakers", "Headphones"}, 1},
+      {{"Speakers", "Headphones"}, "Speakers", {"Speakers", "Headphones"}, 0},
+      {{"Speakers", "Headphones"}, "", {"Speakers", "Headphones"}, 0},
+      {{"Speakers", "NULL", "Later"}, "Later", {"Speakers"}, 0},
+      {{"Speakers", "", "Later"}, "Later", {"Speakers"}, 0},
+      {{}, "Speakers", {}, -1},
+  };
+  const Gadget& combo = P::ComboBox[P::COMB_AUDIO_OUT];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    audio = c.offered;
+    SettingsFile(std::string("[MIDI]\nAudioOutDevice=") + c.stored + "\n");
+    OpenSettings();
+    std::vector<Text> listed;
+    for (int i = 0; i < CountGadgetItems(combo); ++i) listed.push_back(GadgetItemText(combo, i));
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(SelectedGadgetItem(combo), c.selected);
+    EXPECT_EQ(Stored("MIDI", "AudioOutDevice"), Text(c.stored)) << "opening writes nothing";
+    CloseSettings();
+  }
+  // The program's own list: the outputs of this machine's audio module.
+  P::AudioAusgaenge = programsAudio;
+  const std::vector<Text> drivers = AudioDrivers();
+  ASSERT_FALSE(drivers.empty());
+  SettingsFile("");
+  OpenSettings();
+  ASSERT_GT(CountGadgetItems(combo), 0);
+  EXPECT_EQ(GadgetItemText(combo, 0), drivers[0]);
+  CloseSettings();
+  SettingsFile("");
+}
+
 TEST_F(FormSetupTest, TheWindowHoldsTheFixedChoicesOnEveryOpening) {
   SettingsFile("");
   OpenSettings();

@@ -2,6 +2,7 @@
 // every window and menu relabelled, and a run going on started again.
 #include "SettingsFixture.h"
 #include "app/AppState.h"
+#include "app/InfoFenster.h"
 #include "exercise/RunState.h"
 #include "exercise/Uebung.h"
 #include "exercise/Worte.h"
@@ -15,12 +16,22 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageRelabelsEverything) {
   SettingsFile("");
   OpenSettings();
   const Text title = GadgetText(MDI::Window);
-  struct Case { int item; const char* stored; int sprache; const char* menu; const char* box; } cases[] = {
-      {1, "1", 1, "Einstellungen", "Tastenton an"},
-      {0, "0", 0, "Settings", "Key sound on"},
-      {1, "1", 1, "Einstellungen", "Tastenton an"},
+  struct Case {
+    int item;
+    const char* stored;
+    int sprache;
+    const char* menu;
+    const char* box;
+    // The information viewer, built once at start-up and hidden.
+    const char* viewer;
+    const char* back;
+    const char* forward;
+  } cases[] = {
+      {1, "1", 1, "Einstellungen", "Tastenton an", "Informationen", "Zurück", "Vor"},
+      {0, "0", 0, "Settings", "Key sound on", "Information", "Back", "Forward"},
+      {1, "1", 1, "Einstellungen", "Tastenton an", "Informationen", "Zurück", "Vor"},
       // Czech cannot be chosen; should its item report, English it is.
-      {2, "0", 0, "Settings", "Key sound on"},
+      {2, "0", 0, "Settings", "Key sound on", "Information", "Back", "Forward"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -31,6 +42,10 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageRelabelsEverything) {
     EXPECT_EQ(GadgetText(MDI::Menus[MDI::MENU_PARA]), Text(c.menu));
     EXPECT_EQ(GadgetText(P::Window), Text(c.menu));
     EXPECT_EQ(GadgetText(P::Button[P::BUT_TONAN]), Text(c.box));
+    EXPECT_EQ(GadgetText(InfoFenster::Window), Text(c.viewer));
+    EXPECT_EQ(GadgetText(InfoFenster::Button[InfoFenster::BUT_BACK]), Text(c.back));
+    EXPECT_EQ(GadgetText(InfoFenster::Button[InfoFenster::BUT_FORWARD]), Text(c.forward));
+    EXPECT_EQ(GadgetText(InfoFenster::Button[InfoFenster::BUT_OK]), Text("OK"));
     EXPECT_EQ(GadgetText(MDI::Window), title);
     EXPECT_TRUE(SettingsOpen());
   }

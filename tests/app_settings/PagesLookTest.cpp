@@ -34,8 +34,7 @@ TEST_F(PagesLookTest, EachPageFitsTheWindowAndIsSaved) {
   for (int page = 0; page <= 3; ++page) {
     Page(page);
     harness::Screenshot(names[page], P::Window);
-    const char* build = std::getenv("TV_BUILD_DIR");
-    EXPECT_FALSE(harness::Slurp(std::string(build ? build : ".") + "/screenshots/" + names[page] + ".png").empty());
+    EXPECT_FALSE(harness::Slurp(TV_BUILD_ROOT "/screenshots/" + std::string(names[page]) + ".png").empty());
   }
   // The longer German texts.
   Choose(P::COMB_SPRACHE, 1);

@@ -58,7 +58,12 @@ TEST_F(SettingsEventTest, EachActionStoresItsKeyAndAppliesIt) {
          return ScrollEingabe == 1 && Stored("Allgemein", "Instrument") == "1" && KlavierTyp::TastaturX < 200 &&
                 left >= 0 && left + KlavierTyp::TastaturB * KlavierTyp::Scale <= GadgetWidth(MDI::Canvas);
        }},
-      {"key sound", [] { Click(P::BUT_TONAN); }, "MIDI", "TastaturTonAn", "1", [] { return true; }},
+      {"key sound", [] { Click(P::BUT_TONAN); }, "MIDI", "TastaturTonAn", "1",
+       [] { return ButtonState(P::Button[P::BUT_TONAN]) == 1; }},
+      {"key sound off again", [] { Click(P::BUT_TONAN); Click(P::BUT_TONAN); }, "MIDI", "TastaturTonAn", "0",
+       [] { return ButtonState(P::Button[P::BUT_TONAN]) == 0; }},
+      {"audio output", [] { Choose(P::COMB_AUDIO_OUT, 1); }, "MIDI", "AudioOutDevice", "Headphones",
+       [] { return SelectedGadgetItem(P::ComboBox[P::COMB_AUDIO_OUT]) == 1; }},
       {"MIDI out", [] { Click(P::BUT_OUT_MIDI); }, "MIDI", "SignalOut", "1",
        [] { return SoundTyp::AudioViaMidi == 1 && Enabled(P::ComboBox[P::COMB_MIDI_OUT]) &&
                    !Enabled(P::ComboBox[P::COMB_AUDIO_GM]); }},

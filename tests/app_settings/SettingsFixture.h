@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ class SettingsTest : public ::testing::Test {
     MIDI::CreateClient = [this](MidiDirection d, const Text&, Text&) -> std::unique_ptr<MidiPort> {
       return std::make_unique<FakePort>(d == MidiDirection::Out ? out : in);
     };
+    programsAudio = P::AudioAusgaenge;
+    P::AudioAusgaenge = [this] { return audio; };
   }
   void TearDown() override {
     CloseSettings();
@@ -99,6 +102,7 @@ class SettingsTest : public ::testing::Test {
     MIDI::InMessages.clear();
     MIDI::CreateClient = real_;
     MIDI::StartUp();
+    P::AudioAusgaenge = programsAudio;
     harness::Stopp();
   }
   void Ports(std::vector<Text> outs, std::vector<Text> ins) {
@@ -108,6 +112,10 @@ class SettingsTest : public ::testing::Test {
 
   std::shared_ptr<FakeSide> out = std::make_shared<FakeSide>();
   std::shared_ptr<FakeSide> in = std::make_shared<FakeSide>();
+  // The audio outputs the machine offers, and the program's own list of
+  // them.
+  std::vector<Text> audio = {"Speakers", "Headphones"};
+  std::function<std::vector<Text>()> programsAudio;
 
  private:
   decltype(MIDI::CreateClient) real_;

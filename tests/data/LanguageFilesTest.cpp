@@ -48,8 +48,7 @@ std::map<Text, Text> Tokens(const Text& file) {
 // Tokens written in string literals of the program's sources.
 std::set<std::string> SourceTokens() {
   std::set<std::string> found;
-  const char* root = std::getenv("TV_SOURCE_DIR");
-  if (!root) return found;
+  const char* root = TV_SOURCE_ROOT;
   const std::regex literal(R"("(?:[^"\\\n]|\\.)*")");
   const std::regex token(R"(\{\{([A-Za-z][^{}]*)\}\})");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / "src")) {
@@ -82,7 +81,7 @@ TEST(LanguageFiles, DefineEveryUsedToken) {
 
 TEST(LanguageFiles, DefineEveryTokenOfTheSources) {
   const auto sourceTokens = SourceTokens();
-  ASSERT_FALSE(std::getenv("TV_SOURCE_DIR") == nullptr);
+  ASSERT_FALSE(sourceTokens.empty());
   for (const char* file : kLanguageFiles) {
     const auto tokens = Tokens(file);
     for (const std::string& token : sourceTokens) {

@@ -150,8 +150,6 @@ TEST(Samples, SoundAtTheirOwnPitch) {
 }
 
 TEST(Archive, StaysCompact) {
-  const char* build = std::getenv("TV_BUILD_DIR");
-  ASSERT_NE(build, nullptr);
-  const auto size = std::filesystem::file_size(std::filesystem::path(build) / "DATEN.ZIP");
+  const auto size = std::filesystem::file_size(std::filesystem::path(TV_BUILD_ROOT) / "DATEN.ZIP");
   EXPECT_LT(size, 4u << 20);
 }

@@ -10,7 +10,7 @@
 #include "platform/draw/Draw.h"
 
 inline Text Fixture(const std::string& name) {
-  return Text(std::string(std::getenv("TV_SOURCE_DIR")) + "/tests/draw/fixtures/" + name);
+  return Text(std::string(TV_SOURCE_ROOT) + "/tests/draw/fixtures/" + name);
 }
 
 inline const char* const kLiberationSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";

@@ -1,7 +1,5 @@
 // A teacher builds a lesson with the assistant, step by step, saves it,
 // finds it in the book of the learner's own exercises and starts it.
-#include <thread>
-
 #include "Trainer.h"
 
 namespace e2e {
@@ -14,10 +12,11 @@ class Assistant : public Journey {
     WriteUserFile("TavrinoVasto.Ini", "[Allgemein]\nUser=Pia\nSprache=0\n[Pia]\nMausZeit=40\n");
   }
   Rect Window() { return X().FindWindow("Create exercise").value_or(Rect{}); }
+  // One click on Continue, taken by the program before the next move.
   void Continue() {
     const Rect w = Window();
     X().Click(w.x + 550, w.y + 422);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the step's text fades in
+    if (X().HasWindow("Create exercise")) Settle("Create exercise");
   }
 };
 
@@ -25,7 +24,7 @@ TEST_F(Assistant, ATeacherBuildsALessonAndStartsItFromTheOwnBook) {
   Start();
   EnterName("");
   MenuCommand(0, 2);  // Start > Create exercise
-  ASSERT_TRUE(X().FindWindow("Create exercise")) << "the assistant did not open";
+  ASSERT_GT(Ready("Create exercise").w, 0) << "the assistant did not open";
   X().Screenshot("assistant-start");
 
   // Through the steps with what they offer first, until the keyboard page:
@@ -34,7 +33,7 @@ TEST_F(Assistant, ATeacherBuildsALessonAndStartsItFromTheOwnBook) {
   X().Screenshot("assistant-keys");
   const Rect w = Window();
   X().Click(w.x + 3 + 60, w.y + 3 + 260);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Settle("Create exercise");
   X().Screenshot("assistant-keys-chosen");
   // On with what each step offers first; a name left empty gets the
   // default name when the lesson is saved.
@@ -44,27 +43,32 @@ TEST_F(Assistant, ATeacherBuildsALessonAndStartsItFromTheOwnBook) {
   ASSERT_NE(lessons.find("[Lesen 1]"), std::string::npos) << "no lesson saved";
   EXPECT_NE(lessons.find("Name=Lektion User 1"), std::string::npos) << lessons;
   EXPECT_NE(lessons.find("Noten="), std::string::npos) << lessons;
-  while (X().HasWindow("Create exercise")) Continue();
+  for (int step = 0; step < 12 && X().HasWindow("Create exercise"); ++step) Continue();
+  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Create exercise"); })) << "the assistant did not close";
 
   // Book 99 holds it: Start > Change exercise book, the last book, OK,
   // then its first lesson, OK.
+  // The description page of the row marked tells what the list shows.
+  auto describes = [&](const std::string& title) {
+    return ReadUserFile("Lektion.html").find("<title>" + title + "</title>") != std::string::npos;
+  };
   MenuCommand(0, 0);
-  auto b = X().FindWindow("Select exercise");
-  ASSERT_TRUE(b);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  b = X().FindWindow("Select exercise");
-  X().Click(b->x + 100, b->y + 120);
+  const Rect b = Ready("Select exercise");
+  ASSERT_GT(b.w, 0);
+  X().Click(b.x + 100, b.y + 120);
   X().Key("End");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  X().Click(b->x + 750, b->y + 422);
+  ASSERT_TRUE(WaitUntil([&] { return describes("Exercise book: My own exercises"); }));
+  Settle("Select exercise");
+  X().Click(b.x + 750, b.y + 422);
   ASSERT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Buch=EN 99") != std::string::npos; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_TRUE(WaitUntil([&] { return describes("Exercise: Lektion User 1"); }));
+  Settle("Select exercise");
   X().Screenshot("assistant-own-book");
-  X().Click(b->x + 100, b->y + 120);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  X().Click(b->x + 750, b->y + 422);
+  X().Click(b.x + 100, b.y + 120);
+  Settle("Select exercise");
+  X().Click(b.x + 750, b.y + 422);
   ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Select exercise"); })) << "the lesson did not start";
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  Settle(kMainTitle);
   X().Screenshot("assistant-lesson-running");
   EXPECT_TRUE(Trainer().Running());
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <cctype>
 #include <cstdlib>
-#include <thread>
 
 #include "Trainer.h"
 #include "reports/CodeDecoder.h"
@@ -27,11 +26,23 @@ class Examination : public Journey {
     UseTestMidiDevices(true);
   }
 
-  // Single notes, then the examination step: six seconds of countdown.
+  // Single notes, then the examination step: six seconds of countdown,
+  // during which no note counts.
   void StartExamination() {
     MenuCommand(1, 0);   // Method > Single notes
     MenuCommand(1, -2);  // Method > 3. Examination
-    std::this_thread::sleep_for(std::chrono::milliseconds(6600));
+  }
+  // Whether the sink heard the note as the echo of an answer.
+  bool Echoed(int note, size_t from) {
+    const auto heard = Heard();
+    for (size_t i = from; i < heard.size(); ++i)
+      if (heard[i].size() == 3 && (heard[i][0] & 0xF0) == 0x90 && heard[i][1] == note && heard[i][2] > 0) return true;
+    return false;
+  }
+  // Right answers, as a pupil plays on, until the evaluation page opens.
+  void PlayUntilThePage() {
+    EXPECT_TRUE(PlayUntil(60, [&] { return X().HasWindow("Information"); }, std::chrono::milliseconds(300)))
+        << "no evaluation page; console:\n" << Trainer().Console();
   }
 };
 
@@ -39,25 +50,26 @@ TEST_F(Examination, OnTheMidiKeyboardEndsWithItsPageAndTheResultAtTheServer) {
   Start();
   EnterName("");
   StartExamination();
+  // A wrong note costs a life once the examination runs: only then does it
+  // sound back, being no note of the lesson.
+  const size_t before = Heard().size();
+  EXPECT_TRUE(PlayUntil(62, [&] { return Echoed(62, before); })) << "the wrong note was never graded";
   X().Screenshot("examination-running");
-  Play(60);
-  Play(62);  // one wrong note costs a life
-  // Right notes until the questions run out, as a pupil plays on.
-  for (int i = 0; i < 12 && !X().HasWindow("Information"); ++i) Play(60, 120);
-  auto page = X().FindWindow("Information", std::chrono::seconds(5));
+  PlayUntilThePage();
+  auto page = X().FindWindow("Information");
   if (!page) X().Screenshot("examination-no-page");
   ASSERT_TRUE(page) << "no evaluation page; console:\n" << Trainer().Console();
 
   // The viewer opens first and shows the page once it is written.
   EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("Bewertung.html").find("Middle C only") != std::string::npos; }));
   X().Screenshot("examination-evaluation");
-  bool sent = false;
-  for (const std::string& r : Requests()) sent |= r.find("/code/code.php?code=CODE") != std::string::npos;
-  EXPECT_TRUE(sent) << "the result line never reached the server";
+  EXPECT_TRUE(WaitUntil([&] {
+    for (const std::string& r : Requests())
+      if (r.find("/code/code.php?code=CODE") != std::string::npos) return true;
+    return false;
+  })) << "the result line never reached the server";
   // The answers sounded on the MIDI output: note-ons of middle C.
-  int echoes = 0;
-  for (const auto& m : Heard()) echoes += m.size() == 3 && (m[0] & 0xF0) == 0x90 && m[1] == 60 && m[2] > 0;
-  EXPECT_GE(echoes, 1);
+  EXPECT_TRUE(WaitUntil([&] { return Echoed(60, before); }));
 }
 
 TEST_F(Examination, WithTheServerDownThePageShowsACodeThatReadsBackAsTheResult) {
@@ -65,12 +77,12 @@ TEST_F(Examination, WithTheServerDownThePageShowsACodeThatReadsBackAsTheResult) 
   Start();
   EnterName("");
   StartExamination();
-  for (int i = 0; i < 12 && !X().HasWindow("Information"); ++i) Play(60, 120);
-  ASSERT_TRUE(X().FindWindow("Information", std::chrono::seconds(5))) << "no evaluation page";
+  PlayUntilThePage();
+  ASSERT_TRUE(X().FindWindow("Information")) << "no evaluation page";
 
   // The code as the page shows it, after "Secret Code for teacher: ".
   const std::string label = "Secret Code for teacher: ";
-  WaitUntil([&] { return ReadUserFile("Bewertung.html").find(label) != std::string::npos; });
+  EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("Bewertung.html").find(label) != std::string::npos; }));
   const std::string html = ReadUserFile("Bewertung.html");
   X().Screenshot("examination-code");
   const size_t at = html.find(label);

@@ -12,10 +12,10 @@ class FirstStart : public Journey {};
 
 TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
   Start();
-  X().FindWindow(kNameTitle);
+  Ready(kNameTitle);
   X().Screenshot("first-start-name");
   EnterName("Annabel");
-  X().FindWindow(kMouseTitle);
+  Ready(kMouseTitle);
   X().Screenshot("first-start-mouse-test");
   PassMouseTest();
   X().Screenshot("first-start-ready");
@@ -37,12 +37,15 @@ TEST_F(FirstStart, NameAndMouseTestThenASecondStartRemembersThePlayer) {
 
   // Start > Exit ends the program.
   MenuCommand(0, -1);
-  EXPECT_EQ(Trainer().WaitForExit(std::chrono::seconds(5)), 0);
+  EXPECT_EQ(Trainer().WaitForExit(kPatience), 0);
 
-  // The second start offers the same player and asks for no mouse test.
+  // The second start offers the same player and asks for no mouse test:
+  // the keyboard goes back to the main window, where a mouse test would
+  // have taken it.
   Start();
   EnterName("");
-  EXPECT_FALSE(X().FindWindow(kMouseTitle, std::chrono::milliseconds(800)));
+  EXPECT_TRUE(WaitUntil([&] { return X().HasFocus(kMainTitle); })) << "the main window did not take the keyboard";
+  EXPECT_FALSE(X().HasWindow(kMouseTitle));
   EXPECT_NE(ReadUserFile("TavrinoVasto.Ini").find("User=Annabel"), std::string::npos);
 }
 

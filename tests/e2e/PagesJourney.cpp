@@ -1,7 +1,6 @@
 // The information and help pages from the Options menu: they open, show
 // their page, scroll, go back and forth, and close.
 #include <set>
-#include <thread>
 
 #include "Trainer.h"
 
@@ -21,6 +20,19 @@ class Pages : public Journey {
       for (int x = r.x; x < r.x + r.w; ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
   }
+  // The screen once the rectangle has stopped changing (three equal looks
+  // in a row): a page has finished drawing, or a scroll has ended.
+  QImage Still(const Rect& r) {
+    QImage last = X().Grab(), now;
+    int same = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      now = X().Grab();
+      same = Changed(last, now, r) == 0 ? same + 1 : 0;
+      last = now;
+      return same >= 2;
+    })) << "the page never came to rest";
+    return now;
+  }
   // Distinct colours in the rectangle: a page shows text and pictures.
   static int Colours(const QImage& shot, const Rect& r) {
     std::set<QRgb> seen;
@@ -35,41 +47,42 @@ TEST_F(Pages, InformationAndHelpOpenScrollGoBackAndClose) {
   EnterName("");
 
   MenuCommand(2, 0);  // Options > Info about
-  auto info = X().FindWindow("Information");
-  ASSERT_TRUE(info) << "the information viewer did not open";
-  const Rect view{info->x + 5, info->y + 5, 630, 390};
+  const Rect info = Ready("Information");
+  ASSERT_GT(info.w, 0) << "the information viewer did not open";
+  const Rect view{info.x + 5, info.y + 5, 630, 390};
   ASSERT_TRUE(WaitUntil([&] { return Colours(X().Grab(), view) > 20; })) << "the information page stays blank";
   const QImage infoShot = X().Screenshot("pages-information");
-  X().Click(info->x + 550, info->y + 422);  // OK
+  X().Click(info.x + 550, info.y + 422);  // OK
   ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Information"); })) << "OK did not close the viewer";
 
   MenuCommand(2, 3);  // Options > Help
-  auto help = X().FindWindow("Information");
-  ASSERT_TRUE(help) << "the help page did not open";
-  const Rect page{help->x + 5, help->y + 5, 630, 390};
+  const Rect help = Ready("Information");
+  ASSERT_GT(help.w, 0) << "the help page did not open";
+  const Rect page{help.x + 5, help.y + 5, 630, 390};
   ASSERT_TRUE(WaitUntil([&] {
     const QImage now = X().Grab();
     return Colours(now, page) > 20 && Changed(infoShot, now, page) > 2000;
   })) << "the help page does not show";
-  const QImage top = X().Screenshot("pages-help");
+  const QImage top = Still(page);
+  X().Screenshot("pages-help");
 
   // A click into the page, then Page Down scrolls it.
-  X().Click(help->x + 600, help->y + 300);
+  X().Click(help.x + 600, help.y + 300);
   X().Key("Next");
   ASSERT_TRUE(WaitUntil([&] { return Changed(top, X().Grab(), page) > 500; })) << "the page did not scroll";
   X().Screenshot("pages-help-scrolled");
 
   // A link of the page's contents followed by the keyboard, then Back.
   X().Key("Home");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const QImage start = X().Grab();
+  ASSERT_TRUE(WaitUntil([&] { return Changed(top, X().Grab(), page) < 200; })) << "Home did not go back up";
+  const QImage start = Still(page);
   X().Key("Tab");
   X().Key("Return");
   ASSERT_TRUE(WaitUntil([&] { return Changed(start, X().Grab(), page) > 500; })) << "the link was not followed";
   X().Screenshot("pages-help-link");
-  X().Click(help->x + 350, help->y + 422);  // Back
+  X().Click(help.x + 350, help.y + 422);  // Back
   EXPECT_TRUE(WaitUntil([&] { return Changed(start, X().Grab(), page) < 200; })) << "Back did not return";
-  X().Click(help->x + 550, help->y + 422);  // OK
+  X().Click(help.x + 550, help.y + 422);  // OK
   EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow("Information"); }));
   EXPECT_TRUE(Trainer().Running());
 }

@@ -49,8 +49,7 @@ void Program::Start() {
   for (auto& s : flat) envp.push_back(s.data());
   envp.push_back(nullptr);
 
-  const char* build = std::getenv("TV_BUILD_DIR");
-  const std::string exe = std::string(build ? build : "build") + "/TavrinoVasto";
+  const std::string exe = TV_BUILD_ROOT "/TavrinoVasto";
   pid_ = fork();
   if (pid_ == 0) {
     int fd = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);

@@ -1,8 +1,6 @@
 // A pupil's settings: the interface in German, kept after a restart; the
 // answers sounding on the MIDI keyboard's synthesizer; the input test's
 // light turning green on a note from the keyboard.
-#include <thread>
-
 #include "Trainer.h"
 
 namespace e2e {
@@ -35,48 +33,55 @@ TEST_F(Settings, GermanMidiOutputAndTheInputTestsLight) {
   Start();
   EnterName("");
   MenuCommand(2, 1);  // Options > Settings
-  auto s = X().FindWindow("Settings");
-  ASSERT_TRUE(s) << "the settings window did not open";
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  s = X().FindWindow("Settings");
+  auto s = Ready("Settings");
+  ASSERT_GT(s.w, 0) << "the settings window did not open";
   X().Screenshot("settings-general");
 
   // The language list: its second entry is German.
-  X().Click(s->x + 300, s->y + kBar + 316);
+  X().Click(s.x + 300, s.y + kBar + 316);
+  ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); })) << "the language list did not open";
   X().Key("Down");
   X().Key("Return");
   ASSERT_TRUE(WaitUntil([&] { return X().HasWindow("Einstellungen"); })) << "the window did not turn German";
   EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Sprache=1") != std::string::npos; }));
+  Settle("Einstellungen");
   X().Screenshot("settings-german");
 
-  // The output page (the tool bar's fourth cell, OUT): MIDI OUT.
-  X().Click(s->x + kCellX[3], s->y + 30);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  X().Click(s->x + 2 + 10 + 50, s->y + kBar + 2 + 35 + 12);  // the "MIDI OUT" radio
+  // The output page (the tool bar's fourth cell, OUT): MIDI OUT. The page
+  // must be shown before its radio is clicked.
+  X().Click(s.x + kCellX[3], s.y + 30);
+  Settle("Einstellungen");
+  X().Click(s.x + 2 + 10 + 50, s.y + kBar + 2 + 35 + 12);  // the "MIDI OUT" radio
   EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("SignalOut=1") != std::string::npos; }));
   X().Screenshot("settings-output");
   // The input page (third cell, IN): a note from the keyboard lights green.
-  X().Click(s->x + kCellX[2], s->y + 30);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const Rect light{s->x + 10, s->y + kBar + 200, 80, 140};
+  X().Click(s.x + kCellX[2], s.y + 30);
+  Settle("Einstellungen");
+  const Rect light{s.x + 10, s.y + kBar + 200, 80, 140};
   X().Screenshot("settings-input");
-  Play(60);
-  EXPECT_TRUE(WaitUntil([&] { return Green(X().Grab(), light) > 30; })) << "the light did not turn green";
+  EXPECT_TRUE(PlayUntil(60, [&] { return Green(X().Grab(), light) > 30; })) << "the light did not turn green";
   X().Screenshot("settings-input-green");
 
-  X().Click(s->x + 450, s->y + kBar + 372);  // OK
+  X().Click(s.x + 450, s.y + kBar + 372);  // OK
   ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Einstellungen"); }));
   // The next menu command takes the output from the settings: the MIDI
   // output gets the instrument's program change, and answers sound there.
-  MenuCommand(1, 0);  // Methode > Einzelnoten
-  EXPECT_TRUE(WaitUntil([&] {
+  // Every menu command sends it; a loaded MIDI service may drop one, so
+  // the learner's choice is made again until one arrives.
+  auto programChange = [&] {
     for (const auto& m : Heard())
       if (!m.empty() && (m[0] & 0xF0) == 0xC0) return true;
     return false;
-  })) << "no program change arrived";
+  };
+  bool changed = false;
+  for (int attempt = 0; attempt < 5 && !changed; ++attempt) {
+    MenuCommand(1, 0);  // Methode > Einzelnoten
+    changed = WaitUntil(programChange, std::chrono::seconds(10));
+  }
+  EXPECT_TRUE(changed) << "no program change arrived";
   X().Screenshot("settings-german-single-notes");
   MenuCommand(0, -1);  // Start > Beenden
-  EXPECT_EQ(Trainer().WaitForExit(std::chrono::seconds(5)), 0);
+  EXPECT_EQ(Trainer().WaitForExit(kPatience), 0);
 
   // The next start speaks German.
   Start();

@@ -81,35 +81,65 @@ Rect Journey::Start() {
   return main.value_or(Rect{});
 }
 
-Rect Journey::Main() { return X().FindWindow(kMainTitle, std::chrono::milliseconds(2000)).value_or(Rect{}); }
+Rect Journey::Main() { return X().FindWindow(kMainTitle).value_or(Rect{}); }
+
+void Journey::Settle(const std::string& title) {
+  EXPECT_TRUE(X().Settle(title)) << "the program of \"" << title << "\" stopped answering; console:\n"
+                                 << program_->Console();
+}
+
+Rect Journey::Ready(const std::string& title) {
+  auto window = X().FindWindow(title);
+  EXPECT_TRUE(window) << "\"" << title << "\" did not appear; console:\n" << program_->Console();
+  if (!window) return Rect{};
+  Settle(title);
+  // The window manager gives a new window the focus; should it not, a click
+  // on the window's title bar (above its client area) does, touching none
+  // of its controls.
+  for (int attempt = 0; attempt < 10 && !X().HasFocus(title); ++attempt) {
+    if (WaitUntil([&] { return X().HasFocus(title); }, std::chrono::seconds(2))) break;
+    window = X().FindWindow(title);
+    if (window) X().Click(window->x + window->w / 2, window->y - 8);
+  }
+  EXPECT_TRUE(X().HasFocus(title)) << "\"" << title << "\" never took the keyboard";
+  return X().FindWindow(title).value_or(Rect{});
+}
 
 void Journey::EnterName(const std::string& name) {
-  auto dialog = X().FindWindow(kNameTitle);
-  ASSERT_TRUE(dialog) << "the name input did not appear";
-  // A click into the dialog, as a person's first move, gives it the keys.
-  X().Click(dialog->x + dialog->w / 2, dialog->y + 8);
+  const Rect dialog = Ready(kNameTitle);
+  ASSERT_GT(dialog.w, 0) << "the name input did not appear";
   if (!name.empty()) {
     // The field shows the last player's name selected or empty: clear it.
     X().Key("ctrl+a");
     X().Type(name);
   }
   X().Key("Return");
-  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow(kNameTitle); })) << "the name input stayed open";
+  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow(kNameTitle); }))
+      << "the name input stayed open; console:\n" << program_->Console();
 }
 
 void Journey::PassMouseTest() {
-  auto dialog = X().FindWindow(kMouseTitle);
-  ASSERT_TRUE(dialog) << "the mouse test did not appear";
+  const Rect dialog = Ready(kMouseTitle);
+  ASSERT_GT(dialog.w, 0) << "the mouse test did not appear";
   // Three buttons along the bottom; one of them says where to click. A
-  // person reads it; clicking each in turn finds it as surely.
-  for (int round = 0; round < 40 && X().HasWindow(kMouseTitle); ++round)
-    for (int bx : {70, 170, 270}) X().Click(dialog->x + bx + 40, dialog->y + 152, 40);
-  ASSERT_FALSE(X().HasWindow(kMouseTitle)) << "the mouse test did not end";
+  // person reads it; clicking each in turn finds it as surely. Each round
+  // waits for the program to take the clicks, so that none lands on the
+  // window below once the test has closed.
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  while (X().HasWindow(kMouseTitle) && std::chrono::steady_clock::now() < end) {
+    for (int bx : {70, 170, 270}) {
+      X().Click(dialog.x + bx + 40, dialog.y + 152, 40);
+      if (!X().Settle(kMouseTitle)) break;
+    }
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow(kMouseTitle); })) << "the mouse test did not end";
 }
 
 void Journey::MenuCommand(int menu, int item) {
-  Rect m = Main();
+  // The menu bar takes a click only while no dialog holds the program.
+  Rect m = Ready(kMainTitle);
   X().Click(m.x + 24, m.y + 9);
+  ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); })) << "the menu did not open";
   for (int i = 0; i < menu; ++i) X().Key("Right");
   // The menu opened by the click has no item marked; one reached with the
   // arrow keys has its first item marked.
@@ -119,6 +149,7 @@ void Journey::MenuCommand(int menu, int item) {
     for (int i = 0; i < -item; ++i) X().Key("Up");
   }
   X().Key("Return");
+  ASSERT_TRUE(WaitUntil([&] { return !X().PopupShown(); })) << "the menu stayed open";
 }
 
 void Journey::Play(int note, int holdMs) {

@@ -43,6 +43,13 @@ class Journey : public ::testing::Test {
 
   // Starts the trainer and waits for its main window.
   Rect Start();
+  // Waits until the window is shown, its program has handled everything
+  // sent so far, and it holds the keyboard focus, as a person waits for a
+  // window before typing into it; its place on the screen.
+  Rect Ready(const std::string& title);
+  // Waits until the program of the window has handled all that was sent
+  // to it (a failure of the journey when it never does).
+  void Settle(const std::string& title);
   // Answers the name input with `name` (empty: accept what it shows).
   void EnterName(const std::string& name);
   // Clicks the mouse test's buttons until the test closes itself.
@@ -52,6 +59,18 @@ class Journey : public ::testing::Test {
   void MenuCommand(int menu, int item);
   // Plays a note on the test's keyboard: note-on, a short hold, note-off.
   void Play(int note, int holdMs = 80);
+  // Plays the note again and again (a loaded MIDI service may drop one)
+  // until `heard` holds, waiting `each` for it after every note; whether it
+  // came.
+  template <typename Heard>
+  bool PlayUntil(int note, Heard heard, std::chrono::milliseconds each = std::chrono::seconds(3)) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < end) {
+      Play(note);
+      if (WaitUntil(heard, each)) return true;
+    }
+    return false;
+  }
   // Everything the sink heard so far.
   std::vector<std::vector<unsigned char>> Heard();
   // The requests the result server received so far.

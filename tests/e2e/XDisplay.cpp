@@ -145,6 +145,79 @@ bool XDisplay::HasWindow(const std::string& title) {
   return FindTitled(dpy_, DefaultRootWindow(dpy_), title, found);
 }
 
+bool XDisplay::HasFocus(const std::string& title) {
+  Window target;
+  if (!FindTitled(dpy_, DefaultRootWindow(dpy_), title, target)) return false;
+  Window focus;
+  int revert;
+  XGetInputFocus(dpy_, &focus, &revert);
+  // The focus may rest on the window itself or on a window inside it.
+  for (Window w = focus; w != None && w != PointerRoot && w != DefaultRootWindow(dpy_);) {
+    if (w == target) return true;
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy_, w, &root, &parent, &children, &n)) return false;
+    if (children) XFree(children);
+    w = parent;
+  }
+  return false;
+}
+
+bool XDisplay::PopupShown() {
+  Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(dpy_, root, &root, &parent, &children, &n)) return false;
+  bool shown = false;
+  for (unsigned int i = 0; i < n && !shown; ++i) {
+    XWindowAttributes a;
+    shown = XGetWindowAttributes(dpy_, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+            a.c_class == InputOutput && a.width > 20 && a.height > 20;
+  }
+  if (children) XFree(children);
+  return shown;
+}
+
+bool XDisplay::Settle(const std::string& title, std::chrono::milliseconds wait) {
+  Window target;
+  if (!FindTitled(dpy_, DefaultRootWindow(dpy_), title, target)) return false;
+  const Window root = DefaultRootWindow(dpy_);
+  if (!watchingRoot_) {
+    // The answers go to the root window for those who watch its structure,
+    // as this connection does from now on.
+    XSelectInput(dpy_, root, StructureNotifyMask);
+    watchingRoot_ = true;
+  }
+  const Atom protocols = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(dpy_, "_NET_WM_PING", False);
+  const auto end = std::chrono::steady_clock::now() + wait;
+  for (int round = 0; round < 2; ++round) {
+    const long stamp = ++pings_;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = target;
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(ping);
+    e.xclient.data.l[1] = stamp;
+    e.xclient.data.l[2] = static_cast<long>(target);
+    XSendEvent(dpy_, target, False, NoEventMask, &e);
+    XFlush(dpy_);
+    bool answered = false;
+    while (!answered) {
+      while (XPending(dpy_) > 0) {
+        XEvent got;
+        XNextEvent(dpy_, &got);
+        answered |= got.type == ClientMessage && got.xclient.message_type == protocols &&
+                    static_cast<Atom>(got.xclient.data.l[0]) == ping && got.xclient.data.l[1] == stamp;
+      }
+      if (answered) break;
+      if (std::chrono::steady_clock::now() >= end) return false;
+      Sleep(5);
+    }
+  }
+  return true;
+}
+
 std::optional<Rect> XDisplay::FindWindow(const std::string& title, std::chrono::milliseconds wait) {
   std::optional<Rect> result;
   WaitUntil(
@@ -343,10 +416,9 @@ QImage XDisplay::Grab() {
 }
 
 QImage XDisplay::Screenshot(const std::string& name) {
-  Sleep(300);  // a window just mapped paints within a frame or two
+  Sleep(300);  // for the picture only: a window just mapped paints within a frame or two
   QImage shot = Grab();
-  const char* build = std::getenv("TV_BUILD_DIR");
-  const std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "screenshots";
+  const std::filesystem::path dir = std::filesystem::path(TV_BUILD_ROOT) / "screenshots";
   std::filesystem::create_directories(dir);
   shot.save(QString::fromStdString((dir / ("e2e-" + name + ".png")).string()));
   return shot;

@@ -9,6 +9,8 @@
 #include <sys/types.h>
 #include <string>
 
+#include "WaitUntil.h"
+
 // Xlib's display, declared here so that Xlib's macros stay out of files
 // that include Qt.
 struct _XDisplay;
@@ -18,6 +20,9 @@ namespace e2e {
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
 };
+
+using tests::kPatience;
+using tests::WaitUntil;
 
 class XDisplay {
  public:
@@ -32,10 +37,20 @@ class XDisplay {
 
   // The top-level window whose title contains `title`, with its client
   // area on the screen; waits up to `wait` for it to be mapped.
-  std::optional<Rect> FindWindow(const std::string& title,
-                                 std::chrono::milliseconds wait = std::chrono::seconds(10));
+  std::optional<Rect> FindWindow(const std::string& title, std::chrono::milliseconds wait = kPatience);
   // Whether a mapped top-level window with that title exists now.
   bool HasWindow(const std::string& title);
+  // Whether that window holds the keyboard focus now: keys typed go there.
+  bool HasFocus(const std::string& title);
+  // Whether a menu or a combo box's list is open (a window that the window
+  // manager does not frame).
+  bool PopupShown();
+  // Waits until the program that shows the window has handled everything
+  // sent to it so far: the window manager's ping (_NET_WM_PING) is answered
+  // only when the program looks at new input, which its loop does only
+  // once its own events are done; the second answer comes after that.
+  // False when no answer came within `wait`.
+  bool Settle(const std::string& title, std::chrono::milliseconds wait = kPatience);
 
   // Waits until the window manager has handled all that reached the
   // screen before (clicks included): it answers a request sent after them.
@@ -69,12 +84,8 @@ class XDisplay {
   std::string name_;
   ::_XDisplay* dpy_ = nullptr;  // Xlib stays out of this header: its macros clash with Qt
   unsigned long probe_ = 0;     // an unmapped window of the test's own, for SyncWindowManager
+  bool watchingRoot_ = false;
+  long pings_ = 0;
 };
 
-// Waits, up to `wait`, until `ready` is true.
-template <typename Ready>
-bool WaitUntil(Ready ready, std::chrono::milliseconds wait = std::chrono::seconds(10));
-
 }  // namespace e2e
-
-#include "XDisplay.inl"

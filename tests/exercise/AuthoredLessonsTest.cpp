@@ -8,7 +8,7 @@
 using AuthoredLessonsTest = ExerciseTest;
 
 TEST_F(AuthoredLessonsTest, EveryLessonLoadsWithAllItsNotes) {
-  const std::string data = std::string(std::getenv("TV_SOURCE_DIR")) + "/data/";
+  const std::string data = std::string(TV_SOURCE_ROOT) + "/data/";
   int files = 0;
   for (const char* name : {"Lektionen.ini.de", "Lektionen.ini.en", "Bass.ini.de", "Bass.ini.en", "Tonarten.ini.de",
                            "Tonarten.ini.en"}) {

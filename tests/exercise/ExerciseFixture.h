@@ -32,9 +32,7 @@ class ExerciseTest : public ::testing::Test {
     fs::create_directories(home_.File("data"));
     fs::create_directories(home_.File("user"));
     fs::create_directories(ApiClass::AppPfad().Utf8());
-    const char* source = std::getenv("TV_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    fs::copy_file(std::string(source) + "/data/Listen.ini", home_.File("data/Listen.ini"));
+    fs::copy_file(TV_SOURCE_ROOT "/data/Listen.ini", home_.File("data/Listen.ini"));
     DatenPfad = Text(home_.File("data/"));
     BenutzerPfad = Text(home_.File("user/"));
     Methode = 0;

@@ -29,8 +29,7 @@ TEST_F(WorteTest, WordListSkipsCommentsBlanksAndUntypeableWords) {
 TEST_F(WorteTest, MissingWordListIsEmpty) { EXPECT_TRUE(LadeWortListe().empty()); }
 
 TEST_F(WorteTest, AuthoredWordListLoadsWhole) {
-  const char* source = std::getenv("TV_SOURCE_DIR");
-  std::string path = std::string(source) + "/data/worte_D.Lst";
+  std::string path = TV_SOURCE_ROOT "/data/worte_D.Lst";
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no authored word list yet";
   std::filesystem::copy_file(path, home_.File("data/worte_D.Lst"));
   std::vector<Text> words = LadeWortListe();
@@ -168,6 +167,11 @@ TEST_F(WorteTest, TypingTheWord) {
   };
   const Case cases[] = {
       {"letters", {65, 67, 72, 84}, "ACHT", true},
+      // Each key that types or edits the word, alone.
+      {"A alone", {65}, "A", true},
+      {"Z alone", {90}, "Z", true},
+      {"backspace alone", {8}, "", true},
+      {"enter alone", {13}, "", true},
       {"backspace", {65, 67, 8, 72}, "AH", true},
       {"backspace on empty", {8, 8, 65}, "A", true},
       {"shift, ctrl, arrows, space add nothing", {16, 65, 17, 0x25, 0x26, 0x28, 32, 67, 97, 186, 0}, "AC", true},

@@ -206,6 +206,9 @@ TEST_F(ZufallTest, NoteLengths) {
   const Case cases[] = {
       {"4|2", 6, 2, 2, {0}, 2, 0, 0},         // 4 does not fit at 6: drawn again
       {"8", 0, 2, 2, {0}, 8, 0, 0},
+      // A length that exactly fills the bar is taken at the first draw.
+      {"8|4|4", 0, 2, 2, {0}, 8, 0, 0},
+      {"4|2", 4, 2, 2, {0}, 4, 0, 0},
       {"1|2", 0, 2, 2, {0}, 1, 1, 1},         // scrolling notes: an eighth pair starts
       {"1|2", 0, 1, 2, {0}, 2, 2, 0},         // single notes: 1 becomes 2
       {"1|2", 0, 4, 2, {0}, 2, 2, 0},         // guess words
@@ -226,6 +229,30 @@ TEST_F(ZufallTest, NoteLengths) {
     EXPECT_EQ(ZufallNotenLaenge(22), c.want) << c.setting << " at " << c.position;
     EXPECT_EQ(TaktPosition, c.wantPosition) << c.setting << " at " << c.position;
     EXPECT_EQ(Lektion::VorherigeWarAchtel, c.wantAchtel) << c.setting << " at " << c.position;
+  }
+}
+
+// Each allowed length that fits is drawn as often as the list names it,
+// also the one that ends the bar: over many draws from one seed, "8|4|4"
+// starts a bar with a whole note about a third of the time, and "4|2"
+// fills the second half of a bar with a half note about half the time.
+TEST_F(ZufallTest, NoteLengthsThatEndTheBarAreDrawnAsOftenAsTheOthers) {
+  struct Case { const char* setting; int position, length; double share; } cases[] = {
+      {"8|4|4", 0, 8, 1.0 / 3}, {"8|4|4", 0, 4, 2.0 / 3}, {"4|2", 4, 4, 0.5}, {"4|2", 4, 2, 0.5},
+      {"4|2", 0, 4, 0.5},       {"4|2|1", 6, 1, 0.5},
+  };
+  Methode = 2;
+  Arbeitsschritt = 2;
+  for (const Case& c : cases) {
+    IniClass::Schreiben("", "Allgemein", "NoteLang", c.setting);
+    constexpr int kDraws = 3000;
+    int hits = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      TaktPosition = c.position;
+      hits += ZufallNotenLaenge(22) == c.length;
+    }
+    EXPECT_NEAR(static_cast<double>(hits) / kDraws, c.share, 0.05) << c.setting << " at " << c.position << ": "
+                                                                    << c.length;
   }
 }
 

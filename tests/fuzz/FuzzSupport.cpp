@@ -13,6 +13,8 @@ struct ScratchFolder {
   ScratchFolder() {
     char pattern[] = "/tmp/tavrino-fuzz-XXXXXX";
     path = mkdtemp(pattern);
+    setenv("HOME", path.c_str(), 1);
+    setenv("XDG_DATA_HOME", (path + "/.local/share").c_str(), 1);
   }
   ~ScratchFolder() {
     std::error_code ec;

@@ -1,5 +1,7 @@
-// What the fuzz targets share: a scratch folder of their own and a way to
-// put the input into a file there.
+// What the fuzz targets share: a scratch folder of their own (also the home
+// folder of the process, so that the program's settings file lies there
+// and never in the home of whoever runs the fuzzing) and a way to put the
+// input into a file there.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // The normal test build of a fuzz target: replays every file of the
-// folders given on the command line (the seeds from data/ and the inputs
-// that once made the target fail), each as one fuzz input.
+// folders given on the command line, or else of the target's own folders
+// (the seeds from data/ and the inputs that once made the target fail),
+// each as one fuzz input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,5 +37,13 @@ TEST(FuzzReplay, EverySeedAndKeptInputRunsThrough) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) g_folders.emplace_back(argv[i]);
+  if (g_folders.empty()) {
+    const std::string own = TV_FUZZ_FOLDERS;
+    for (size_t start = 0, bar; start <= own.size(); start = bar + 1) {
+      bar = own.find('|', start);
+      if (bar == std::string::npos) bar = own.size();
+      g_folders.push_back(own.substr(start, bar - start));
+    }
+  }
   return RUN_ALL_TESTS();
 }

@@ -14,8 +14,23 @@ struct Step {
   bool markedRepeat = false;
 };
 
+// The wait of a held release for its partner runs on a clock the tests
+// drive: Later() lets every held release go, however fast or slow the
+// machine runs the test.
 class KeyRepeatTest : public GuiTest {
  protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    realClock_ = KeyPartnerClock;
+    KeyPartnerClock = [this] { return now_; };
+  }
+  void TearDown() override {
+    Later();
+    GuiTest::TearDown();
+    KeyPartnerClock = realClock_;
+  }
+  void Later() { now_ += std::chrono::seconds(1); }
+
   // Sends the steps for key C to a canvas and returns the key events it
   // reported, as (id, key) pairs.
   std::vector<std::pair<int, int>> Feed(const std::vector<Step>& steps, int key = Qt::Key_C) {
@@ -29,6 +44,7 @@ class KeyRepeatTest : public GuiTest {
       e.setTimestamp(s.time);
       QApplication::sendEvent(c, &e);
     }
+    Later();
     std::vector<std::pair<int, int>> got;
     for (const Event& e : Only(Drain(), {EVENT_KEYDOWN, EVENT_KEYUP, EVENT_KEYREPEAT})) {
       EXPECT_EQ(e.source, canvas);
@@ -36,6 +52,9 @@ class KeyRepeatTest : public GuiTest {
     }
     return got;
   }
+
+  std::chrono::steady_clock::time_point now_;
+  std::function<std::chrono::steady_clock::time_point()> realClock_;
 };
 
 constexpr int C = 'C';
@@ -69,49 +88,56 @@ TEST_F(KeyRepeatTest, EveryFormOfHeldKeyGivesOneKeyDown) {
   }
 }
 
-TEST_F(KeyRepeatTest, APairSplitAcrossTwoReadsIsStillARepeat) {
+TEST_F(KeyRepeatTest, APairSplitAcrossTwoReadsIsARepeatWhileItsPressCanStillCome) {
   // The X server sends both halves at once, but Qt may read the press from
   // the connection a moment after it has handled the release, with a tick
-  // of the program in between.
-  Gadget w = Window();
-  Gadget canvas = CreateCanvas(0, 0, 100, 100, w);
-  Drain();
-  QWidget* c = GadgetWidget(canvas);
-  auto send = [&](QEvent::Type type, unsigned long time) {
-    QKeyEvent e(type, Qt::Key_D, Qt::NoModifier, "d");
-    e.setTimestamp(time);
-    QApplication::sendEvent(c, &e);
+  // of the program in between. The wait for the press runs on a clock the
+  // test drives: a press within it pairs, one after it is a new press.
+  struct Case {
+    int gapMs;
+    std::vector<int> want;
+  } cases[] = {
+      {5, {EVENT_KEYDOWN, EVENT_KEYREPEAT, EVENT_KEYREPEAT, EVENT_KEYREPEAT, EVENT_KEYUP}},
+      {30, {EVENT_KEYDOWN, EVENT_KEYUP, EVENT_KEYDOWN, EVENT_KEYUP, EVENT_KEYDOWN, EVENT_KEYUP, EVENT_KEYDOWN,
+            EVENT_KEYUP}},
   };
-  std::vector<int> ids;
-  auto take = [&] {
-    while (PollEvent() != 0)
-      if (EventID() == EVENT_KEYDOWN || EventID() == EVENT_KEYUP || EventID() == EVENT_KEYREPEAT) ids.push_back(EventID());
-  };
-  const std::vector<int> want{EVENT_KEYDOWN, EVENT_KEYREPEAT, EVENT_KEYREPEAT, EVENT_KEYREPEAT, EVENT_KEYUP};
-  // The press must come within a few milliseconds; a machine too busy to
-  // run the next line in time gets another go.
-  for (int attempt = 0; attempt < 3 && ids != want; ++attempt) {
-    ids.clear();
-    const unsigned long t0 = 10000 * (attempt + 1);
-    send(QEvent::KeyPress, t0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gapMs);
+    Gadget w = Window();
+    Gadget canvas = CreateCanvas(0, 0, 100, 100, w);
+    Drain();
+    QWidget* widget = GadgetWidget(canvas);
+    auto send = [&](QEvent::Type type, unsigned long time) {
+      QKeyEvent e(type, Qt::Key_D, Qt::NoModifier, "d");
+      e.setTimestamp(time);
+      QApplication::sendEvent(widget, &e);
+    };
+    std::vector<int> ids;
+    auto take = [&] {
+      while (PollEvent() != 0)
+        if (EventID() == EVENT_KEYDOWN || EventID() == EVENT_KEYUP || EventID() == EVENT_KEYREPEAT)
+          ids.push_back(EventID());
+    };
+    send(QEvent::KeyPress, 10000);
     take();
-    for (unsigned long t : {t0 + 500, t0 + 533, t0 + 566}) {
+    for (unsigned long t : {10500ul, 10533ul, 10566ul}) {
       send(QEvent::KeyRelease, t);
+      now_ += std::chrono::milliseconds(c.gapMs);
       EmitEvent(CreateEvent(EVENT_TIMERTICK, nullptr));
       take();
       send(QEvent::KeyPress, t);
       take();
     }
-    send(QEvent::KeyRelease, t0 + 700);
-    for (const Event& e : Drain())
-      if (e.id == EVENT_KEYUP) ids.push_back(e.id);
+    send(QEvent::KeyRelease, 10700);
+    Later();
+    take();
+    EXPECT_EQ(ids, c.want);
   }
-  EXPECT_EQ(ids, want);
 }
 
 TEST_F(KeyRepeatTest, AReleaseWithoutPartnerArrivesOnItsOwn) {
   // The release is held back only while a press could still pair with it:
-  // draining the queue lets it go, so the held arrow key ends at once.
+  // once none can, the held arrow key ends.
   Gadget w = Window();
   Gadget canvas = CreateCanvas(0, 0, 100, 100, w);
   Drain();
@@ -122,6 +148,7 @@ TEST_F(KeyRepeatTest, AReleaseWithoutPartnerArrivesOnItsOwn) {
   QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
   up.setTimestamp(900);
   QApplication::sendEvent(c, &up);
+  Later();
   auto keys = Only(Drain(), {EVENT_KEYDOWN, EVENT_KEYUP, EVENT_KEYREPEAT});
   ASSERT_EQ(keys.size(), 2u);
   EXPECT_EQ(keys[0].id, EVENT_KEYDOWN);

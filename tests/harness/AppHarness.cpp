@@ -37,6 +37,7 @@ class ProgramEnvironment : public ::testing::Environment {
     SoundTyp::Clock = [] { return Jetzt; };
     if (VorDemStart) VorDemStart();
     Programmstart();
+    StopProgramTimers();
     Pump();
     if (NachDemStart) NachDemStart();
   }
@@ -120,8 +121,7 @@ void Bereit() {
 void Stopp() { Menu(MDI::MENU_PAUSE); }
 
 void Screenshot(const std::string& name, const Gadget& window) {
-  const char* build = std::getenv("TV_BUILD_DIR");
-  std::string dir = std::string(build ? build : ".") + "/screenshots";
+  const std::string dir = TV_BUILD_ROOT "/screenshots";
   std::filesystem::create_directories(dir);
   SaveGadgetImage(window ? window : MDI::Window, Text(dir + "/" + name + ".png"));
 }

@@ -17,7 +17,10 @@
 
 namespace harness {
 
-// The fake millisecond clock the exercise and the sound schedule read.
+// The fake millisecond clock the exercise and the sound schedule read; the
+// program's own 60 Hz timer is stopped after start-up, so that the only
+// ticks are the test's (Tick): what a tick sees never depends on how fast
+// the machine runs the test.
 extern int Jetzt;
 // Runs in the temporary HOME just before start-up (set it during static
 // initialisation), to lay out files an earlier start would have left.
@@ -90,6 +93,8 @@ std::vector<std::string> ItemsWiderThanList(const Gadget& list);
 // panel's colour or the letters missing where the text goes; empty when
 // the text is whole or no piano is drawn.
 std::string PianoOverInfoText();
+// Frees the program's own timers: from then on only Tick ticks.
+void StopProgramTimers();
 // Stops any run, as the menu's stop command does.
 void Stopp();
 // A test that starts from a learner's usual state with no run going, and

@@ -33,6 +33,11 @@ void RealKey(int code, bool down) {
   Pump();
 }
 
+void StopProgramTimers() {
+  for (const Gadget& top : std::vector<Gadget>(TopGadgets()))
+    if (top->cls == GADGET_TIMER) FreeGadget(top);
+}
+
 std::vector<uint32_t> CanvasShown() {
   const QImage& frame = MDI::Canvas->front;
   std::vector<uint32_t> pixels;

@@ -61,20 +61,23 @@ void ProgramRun::Start(bool withHome, int asUser) {
   _exit(127);
 }
 
-long ProgramRun::CpuTicks() const {
+ProgramRun::Sample ProgramRun::Look() const {
   std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(in)), {});
+  Sample sample;
   size_t close = stat.rfind(')');
-  if (close == std::string::npos) return -1;
+  if (close == std::string::npos) return sample;
   std::istringstream fields(stat.substr(close + 2));
   std::string field;
   long utime = 0, stime = 0;
   // Fields after the name: state is the 3rd of the line, utime the 14th.
   for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 3) sample.state = field[0];
     if (i == 14) utime = std::stol(field);
     if (i == 15) stime = std::stol(field);
   }
-  return utime + stime;
+  sample.ticks = utime + stime;
+  return sample;
 }
 
 ProgramRun::Outcome ProgramRun::WaitForLoop(int limitSeconds) {
@@ -82,6 +85,7 @@ ProgramRun::Outcome ProgramRun::WaitForLoop(int limitSeconds) {
   const auto end = steady_clock::now() + seconds(limitSeconds);
   const long perSecond = sysconf(_SC_CLK_TCK);
   long lastTicks = -1;
+  int looks = 0, asleep = 0;  // since lastTime
   auto lastTime = steady_clock::now();
   while (steady_clock::now() < end) {
     int status;
@@ -92,14 +96,18 @@ ProgramRun::Outcome ProgramRun::WaitForLoop(int limitSeconds) {
     }
     std::this_thread::sleep_for(milliseconds(100));
     if (!std::filesystem::is_directory(UserDir() + "tempSounds")) continue;
-    long ticks = CpuTicks();
+    const Sample sample = Look();
     auto now = steady_clock::now();
     if (lastTicks < 0) {
-      lastTicks = ticks, lastTime = now;
-    } else if (now - lastTime >= seconds(1)) {
-      double used = double(ticks - lastTicks) / perSecond / duration<double>(now - lastTime).count();
-      if (used < 0.4) return Outcome::Idle;
-      lastTicks = ticks, lastTime = now;
+      lastTicks = sample.ticks, lastTime = now, looks = asleep = 0;
+      continue;
+    }
+    ++looks;
+    asleep += sample.state == 'S';
+    if (now - lastTime >= seconds(1)) {
+      double used = double(sample.ticks - lastTicks) / perSecond / duration<double>(now - lastTime).count();
+      if (2 * asleep >= looks && used < 0.4) return Outcome::Idle;
+      lastTicks = sample.ticks, lastTime = now, looks = asleep = 0;
     }
   }
   return Outcome::TimedOut;

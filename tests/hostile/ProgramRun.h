@@ -26,17 +26,26 @@ class ProgramRun {
   // XDG_DATA_HOME unset.
   void Start(bool withHome = true, int asUser = -1);
   // Waits until the program sits in its event loop (its start-up has
-  // finished: the folder of its samples exists and it uses little of the
-  // processor for a second), ends, or the time limit passes. The program
-  // still running afterwards is ended by Stop or the destructor.
-  Outcome WaitForLoop(int limitSeconds = 30);
+  // finished: the folder of its samples exists, and for a second its main
+  // thread was found asleep at least at every other look and it used
+  // little of the processor; a program starved by a busy machine is found
+  // ready to run instead), ends, or the time limit passes (generous, for a busy
+  // machine). The program still running afterwards is ended by Stop or the
+  // destructor.
+  Outcome WaitForLoop(int limitSeconds = 120);
   int ExitCode() const { return exitCode_; }
   void Stop();
   // What the program wrote to the console.
   std::string Console() const;
 
  private:
-  long CpuTicks() const;
+  // The main thread's state letter ('S' asleep, 'R' running or ready to)
+  // and the processor time the process has used, in clock ticks.
+  struct Sample {
+    char state = '?';
+    long ticks = -1;
+  };
+  Sample Look() const;
   std::string home_;
   std::string console_;
   pid_t pid_ = -1;

@@ -13,7 +13,7 @@
 namespace {
 
 std::string Shipped(const std::string& name) {
-  std::ifstream in(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/" + name, std::ios::binary);
+  std::ifstream in(std::string(TV_SOURCE_ROOT "/data/") + name, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

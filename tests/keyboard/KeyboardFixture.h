@@ -121,8 +121,7 @@ class KeyboardTest : public ExerciseTest {
   }
 
   static void SaveForLooking(const std::string& name) {
-    const char* build = std::getenv("TV_BUILD_DIR");
-    if (build) SaveGraphicsPng(Text(std::string(build) + "/" + name));
+    SaveGraphicsPng(Text(TV_BUILD_ROOT "/" + name));
   }
 
   std::vector<int> echoes_;

@@ -15,7 +15,7 @@ using namespace harness;
 
 namespace browser {
 
-std::string SourceData(const std::string& name) { return Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/" + name); }
+std::string SourceData(const std::string& name) { return Slurp(std::string(TV_SOURCE_ROOT) + "/data/" + name); }
 
 std::string ArchiveBytes(const char* name) { return LoadBytes(DatenPfad + name).value_or("(missing)"); }
 

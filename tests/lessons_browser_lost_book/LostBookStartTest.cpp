@@ -24,7 +24,7 @@ const bool kVorbereitet = [] {
 }  // namespace
 
 TEST(LostBookStart, TheLessonCommandAsksForABook) {
-  EXPECT_EQ(Slurp(UserDir() + "Lektionen.ini"), Slurp(std::string(std::getenv("TV_SOURCE_DIR")) + "/data/Lektionen.ini.en"));
+  EXPECT_EQ(Slurp(UserDir() + "Lektionen.ini"), Slurp(std::string(TV_SOURCE_ROOT) + "/data/Lektionen.ini.en"));
   Bereit();
   Menu(MDI::MENU_OPEN);
   EXPECT_EQ(LektionenBrowser::ShowMode, LektionenBrowser::SHOW_BUECHER);

@@ -2,16 +2,14 @@
 // MIDI service (the JACK server of tests/run-all.sh): controller floods,
 // a keyboard unplugged and plugged in again, system-exclusive messages
 // left open, and the countdown's beeps.
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
 #include "MidiFixture.h"
+#include "WaitUntil.h"
 #include "midi/TMusiker.h"
 #include "midi/TestPorts.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 const char* const kServerHint = " (is the JACK server of tests/run-all.sh running?)";
 
@@ -41,8 +39,17 @@ class KeyboardTraffic : public MidiTest {
     return keyboard;
   }
 
-  // Polls as the timer tick does until a note-on is queued or a second
-  // has passed; the note-ons queued, as (note, velocity).
+  // Whether the service lists a port of that client among the inputs a
+  // program can open.
+  static bool Listed(const std::string& client) {
+    auto lister = MakeClient<RtMidiIn>(Own("Lister"), 100u);
+    for (unsigned i = 0; lister && i < lister->getPortCount(); ++i)
+      if (lister->getPortName(i).find(client) != std::string::npos) return true;
+    return false;
+  }
+
+  // Polls as the timer tick does, `polls` times; the note-ons queued, as
+  // (note, velocity).
   static std::vector<std::pair<int, int>> Noten(int polls) {
     std::vector<std::pair<int, int>> got;
     for (int i = 0; i < polls; ++i) {
@@ -66,6 +73,23 @@ TEST_F(KeyboardTraffic, ControllersNeverHoldBackANote) {
   Setting("MidiInDevice", name);
   MIDI::ReceiveNote();
   ASSERT_EQ(MIDI::InStarted, MIDI::OPEN);
+  // A listener of the test's own on the same keyboard: once it has heard
+  // the burst's last message and then a later one, the service has handed
+  // the whole burst to the program's input as well.
+  auto listener = MakeClient<RtMidiIn>(Own("Listener"), 1000u);
+  ASSERT_TRUE(listener);
+  for (unsigned i = 0; i < listener->getPortCount(); ++i)
+    if (listener->getPortName(i).find(Own("Wheel")) != std::string::npos) listener->openPort(i, "ears");
+  ASSERT_TRUE(listener->isPortOpen());
+  std::vector<Bytes> heard;
+  auto hears = [&](const Bytes& m) {
+    return tests::WaitUntil(
+        [&] {
+          Drain(*listener, heard);
+          return std::find(heard.begin(), heard.end(), m) != heard.end();
+        },
+        kDelivery);
+  };
   // A moving wheel, channel pressure and a note-off before the note, more
   // of them after it; all of it waits together, as between two ticks. A
   // loaded server may drop a cycle's events: then the burst goes again.
@@ -85,7 +109,11 @@ TEST_F(KeyboardTraffic, ControllersNeverHoldBackANote) {
       Bytes cc{0xB0, 1, static_cast<unsigned char>(i)};
       keyboard->sendMessage(&cc);
     }
-    std::this_thread::sleep_for(500ms);
+    heard.clear();
+    hears({0xB0, 1, 19});
+    Bytes later{0xB0, 2, static_cast<unsigned char>(attempt)};
+    keyboard->sendMessage(&later);
+    hears(later);
     first = Noten(1);
     if (first.empty()) continue;
     EXPECT_TRUE(Noten(3).empty()) << "what follows the note is dropped";
@@ -107,25 +135,28 @@ TEST_F(KeyboardTraffic, AKeyboardPluggedInAgainIsHeardAgain) {
 
   auto play = [&](RtMidiOut& k, unsigned char note) {
     Bytes on{0x90, note, 100};
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    int got = -1;
+    for (int attempt = 0; attempt < 5 && got < 0; ++attempt) {
       k.sendMessage(&on);
-      for (int i = 0; i < 100; ++i) {
-        std::this_thread::sleep_for(2ms);
-        auto got = Noten(1);
-        if (!got.empty()) return got.front().first;
-      }
+      tests::WaitUntil(
+          [&] {
+            const auto notes = Noten(1);
+            if (!notes.empty()) got = notes.front().first;
+            return got >= 0;
+          },
+          kDelivery);
     }
-    return -1;
+    return got;
   };
   EXPECT_EQ(play(*keyboard, 60), 60);
 
   keyboard.reset();  // unplugged
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(tests::WaitUntil([&] { return !Listed(client); })) << "the keyboard is still listed";
   now += MIDI::EINGANG_PRUEFEN_MS;
   Noten(1);
   keyboard = Keyboard(client);  // plugged in again, under the same name
   ASSERT_TRUE(keyboard);
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(tests::WaitUntil([&] { return Listed(client); })) << "the keyboard is not listed again";
   Noten(1);
   EXPECT_EQ(MIDI::InStarted, MIDI::OPEN);
   now += MIDI::EINGANG_PRUEFEN_MS / 2;
@@ -165,10 +196,12 @@ TEST_F(KeyboardTraffic, AnOpenSystemExclusiveEndsAtTheNextStatusByte) {
     for (int attempt = 0; attempt < 5 && got != c.notes; ++attempt) {
       got.clear();
       for (Bytes m : c.sent) keyboard->sendMessage(&m);
-      for (int i = 0; i < 150 && got.size() < c.notes.size(); ++i) {
-        std::this_thread::sleep_for(2ms);
-        for (const auto& n : Noten(1)) got.push_back(n);
-      }
+      tests::WaitUntil(
+          [&] {
+            for (const auto& n : Noten(1)) got.push_back(n);
+            return got.size() >= c.notes.size();
+          },
+          kDelivery);
     }
     EXPECT_EQ(got, c.notes);
   }
@@ -202,11 +235,12 @@ TEST_F(KeyboardTraffic, CountdownBeepsLastTheirLengthOnAMidiOutput) {
     TMusiker::PlayCountdown();
     for (now = 10000; now < 18000; now += 10) SoundTyp::CheckListe();
     got.clear();
-    for (auto end = std::chrono::steady_clock::now() + 3s;
-         got.size() < expected.size() && std::chrono::steady_clock::now() < end;) {
-      std::this_thread::sleep_for(5ms);
-      Drain(*sink, got);
-    }
+    tests::WaitUntil(
+        [&] {
+          Drain(*sink, got);
+          return got.size() >= expected.size();
+        },
+        kDelivery);
     EXPECT_TRUE(IsSubsequence(got, expected)) << "attempt " << attempt;
   }
   EXPECT_EQ(got, expected);

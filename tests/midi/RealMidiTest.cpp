@@ -2,18 +2,15 @@
 // its dummy driver in the tests (started by tests/run-all.sh), ALSA where a
 // sound card exists. The test's own keyboard and sink are virtual ports.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "MidiFixture.h"
+#include "WaitUntil.h"
 #include "midi/TestPorts.h"
 #include "midi/TMusiker.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 class RealMidiTest : public MidiTest {
  protected:
@@ -30,13 +27,18 @@ class RealMidiTest : public MidiTest {
     }
   }
 
+  // Waits for what one sending should bring, as long as a loaded service
+  // may take to deliver it.
   template <typename Ready>
   static bool WaitFor(Ready ready) {
-    for (auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
-      if (ready()) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
+    return tests::WaitUntil(ready, kDelivery);
+  }
+  // Polls the input, as the timer tick does, until a message is queued.
+  static bool Received() {
+    return WaitFor([] {
+      MIDI::Receive();
+      return MIDI::IsAnyMessage() > 0;
+    });
   }
 };
 
@@ -67,10 +69,7 @@ TEST_F(RealMidiTest, InputTakesNoteOnsFromAKeyboardAndNoClockTraffic) {
     for (int i = 0; i < 30; ++i) send({0xF8});
     send({0xFE});
     send({0x90, 60, 100});
-    for (auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
-      MIDI::Receive();
-      std::this_thread::sleep_for(1ms);
-    }
+    Received();
   }
   // Only note-ons reached the queue: clock and sensing never starve them.
   ASSERT_GT(MIDI::IsAnyMessage(), 0) << "no note-on arrived";
@@ -218,14 +217,18 @@ TEST_F(RealMidiTest, AnOutputChosenWhileOpenIsUsedAtOnce) {
       return !gotB.empty();
     });
   }
-  std::this_thread::sleep_for(50ms);
-  Drain(*first, gotA);
-  Drain(*second, gotB);
   ASSERT_FALSE(gotB.empty()) << "nothing reached the chosen port";
   for (const Bytes& m : gotB) EXPECT_EQ(m, after);
-  // The first port heard its note and then all notes off, nothing after.
+  // The first port heard its note and then all notes off (sent before the
+  // note to the second port), nothing after.
   std::vector<Bytes> expectedA{before};
   for (unsigned char status = 0xB0; status <= 0xBF; ++status) expectedA.push_back({status, 123, 0});
+  WaitFor([&] {
+    Drain(*first, gotA);
+    return gotA.size() >= expectedA.size();
+  });
+  Drain(*second, gotB);
+  for (const Bytes& m : gotB) EXPECT_EQ(m, after);
   EXPECT_TRUE(IsSubsequence(gotA, expectedA));
   EXPECT_TRUE(NotifiedTexts().empty());
 }
@@ -251,10 +254,7 @@ TEST_F(RealMidiTest, AnInputChosenWhileOpenIsHeardAtOnce) {
   for (int attempt = 0; attempt < kAttempts && MIDI::IsAnyMessage() == 0; ++attempt) {
     first->sendMessage(&old);
     second->sendMessage(&chosen);
-    for (auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
-      MIDI::Receive();
-      std::this_thread::sleep_for(1ms);
-    }
+    Received();
   }
   ASSERT_GT(MIDI::IsAnyMessage(), 0) << "nothing came from the chosen keyboard";
   while (MIDI::IsAnyMessage() > 0) EXPECT_EQ(MIDI::GetNextMessage(0)->Note, 70);

@@ -1,13 +1,12 @@
 // Answers played as piano samples, heard through OpenAL's wave-file output.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "MidiFixture.h"
+#include "WaitUntil.h"
 #include "audio/WavReader.h"
 
 namespace {
@@ -69,17 +68,33 @@ class SampleSoundTest : public MidiTest {
 
   static void LoadSamples() { LadeKlavierKlaenge(archive, "Piano/Acoustic Grand Piano", 24); }
 
-  // Records what the timer ticks play for a second after the echo of one
-  // answer is scheduled (a fresh recording holds the sounds loaded for it).
-  static Wav Answer(int note, int ms = 1100) {
+  // Seconds of sound the wave output has written so far: its file grows as
+  // the mixer runs (the header's byte rate says how fast).
+  static double Written() {
+    std::ifstream in(WavPath(), std::ios::binary);
+    unsigned char header[32] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const uint32_t byteRate = header[28] | header[29] << 8 | header[30] << 16 | uint32_t(header[31]) << 24;
+    return byteRate ? double(std::filesystem::file_size(WavPath())) / byteRate : 0;
+  }
+
+  // Records the echo of one answer (a fresh recording holds the sounds
+  // loaded for it): the timer ticks play its schedule out, fade and all,
+  // as fast as the machine lets them; then `after` seconds more of sound
+  // are recorded. `stepsDone` is where in the recording the last step had
+  // been taken.
+  static Wav Answer(int note, double after = 0.5, double* stepsDone = nullptr) {
     CloseAudio();
     std::filesystem::remove(WavPath());
     LoadSamples();
     SoundTyp::AddSound(MilliSecs(), note, 1, 80, 500, 0, nullptr, 1.0f);
-    for (int end = MilliSecs() + ms; MilliSecs() < end;) {
+    EXPECT_TRUE(tests::WaitUntil([] {
       SoundTyp::CheckListe();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+      return SoundTyp::SoundListe.empty();
+    })) << "the schedule never emptied";
+    const double done = Written();
+    if (stepsDone) *stepsDone = done;
+    EXPECT_TRUE(tests::WaitUntil([&] { return Written() >= done + after; })) << "the output stopped writing";
     CloseAudio();
     Wav wav;
     EXPECT_TRUE(ReadWav(WavPath(), wav)) << "no WAV written";
@@ -108,7 +123,7 @@ TEST_F(SampleSoundTest, TheProgramsOwnArchiveFillsEverySlot) {
   for (int j = 0; j <= 65; ++j) EXPECT_TRUE(SoundTyp::mmAudio[j]) << "note " << 24 + j;
   for (int note : {36, 60, 72}) {
     SCOPED_TRACE(note);
-    Wav wav = Answer(note, 600);
+    Wav wav = Answer(note);
     const double onset = wav.Onset(0.02f);
     ASSERT_GE(onset, 0) << "nothing was played";
     const double expected = 440 * std::pow(2.0, (note - 69) / 12.0);
@@ -120,13 +135,16 @@ TEST_F(SampleSoundTest, TheProgramsOwnArchiveFillsEverySlot) {
 TEST_F(SampleSoundTest, AnswerPlaysTheSampleOfItsPitchAndFadesIt) {
   for (auto [note, crossings] : {std::pair{69, 880.0}, std::pair{57, 440.0}}) {
     SCOPED_TRACE(note);
-    Wav wav = Answer(note);
+    double stepsDone = 0;
+    Wav wav = Answer(note, 0.5, &stepsDone);
     const double onset = wav.Onset(0.05f);
     ASSERT_GE(onset, 0) << "nothing was played";
     EXPECT_NEAR(wav.Crossings(onset + 0.05, onset + 0.3), crossings, 30.0);
     const float early = wav.Peak(onset + 0.05, onset + 0.3);
-    // The last step falls at +0.498 s; a slow tick under load gets 0.15 s more.
-    const float late = wav.Peak(onset + 0.65, onset + 1.0);
+    // The last step falls at +0.498 s, or later when the machine is busy:
+    // the sound after the step was taken (and the output's buffer of it)
+    // has the last step's volume.
+    const float late = wav.Peak(stepsDone + 0.1, stepsDone + 0.35);
     EXPECT_GT(early, 0.1f);
     EXPECT_LT(late, 0.25f * early) << "the fade steps did not reach the channel";
     EXPECT_GT(late, 0.02f) << "the sample sounds on at the last step's volume";

@@ -6,6 +6,7 @@
 #include <RtMidi.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ inline bool IsSubsequence(const std::vector<Bytes>& part, const std::vector<Byte
   }
   return true;
 }
+
+// How long a message may take through a loaded MIDI service before it
+// counts as dropped and is sent again.
+inline constexpr auto kDelivery = std::chrono::seconds(10);
 
 // Everything the sink has received so far.
 inline void Drain(RtMidiIn& sink, std::vector<Bytes>& got) {

@@ -45,8 +45,7 @@ class StaffDrawTest : public NotationTest {
   }
 
   void Save(const char* name) {
-    const char* dir = std::getenv("TV_BUILD_DIR");
-    if (dir) SaveGraphicsPng(Text(dir) + "/" + name);
+    SaveGraphicsPng(Text(TV_BUILD_ROOT "/") + name);
   }
   static bool Dark(int x, int y) {
     const uint32_t p = ReadPixel(x, y);

@@ -153,6 +153,23 @@ TEST_F(Seiten, PerformanceNeverDividesByZeroOrGoesBelowZero) {
   }
 }
 
+// The hand code is for a passed examination only: above 99 percent, never
+// at 99 itself. Time used against the time allowed gives the percentage;
+// the server is down, so a passed examination shows its code.
+TEST_F(Seiten, TheHandCodeShowsOnlyAbove99Percent) {
+  struct Case { int spielZeit, restzehntel, prozent; bool code; } cases[] = {
+      {98, -20, 98, false}, {99, -10, 99, false}, {100, 0, 100, true}, {101, 10, 101, true},
+  };
+  for (const auto& c : cases) {
+    Lektion::AktLektion->SpielZeit = c.spielZeit;
+    Restzehntel = c.restzehntel;
+    const Text filled = VorlageFelderFuellen("{ERGB}{CODE}");
+    EXPECT_EQ(Prozent, c.prozent);
+    EXPECT_EQ(!filled.Empty(), c.code) << c.prozent << " %: " << filled;
+    if (c.code) EXPECT_EQ(OhneStriche(filled.Mid(filled.Instr(": ") + 2)).size(), 14u) << filled;
+  }
+}
+
 TEST_F(Seiten, GradeAndPassBands) {
   struct Case { int prozent; const char* note; const char* pass; } cases[] = {
       {151, "First class performance", "Phrase48"}, {150, "Very good", "Phrase48"}, {126, "Very good", "Phrase48"},

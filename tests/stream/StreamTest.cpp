@@ -283,12 +283,19 @@ TEST(TextFiles, SaveWritesThroughLinksAndKeepsPermissions) {
   Spit(home.File("wide.ini"), "old");
   chmod(home.File("wide.ini").c_str(), 0640);
   symlink("real/later.ini", home.File("dangling.ini").c_str());
+  // Files of other users, as root finds them in a learner's folder: the
+  // save must hand the new file to the same owner and group.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(home.File("real/private.ini").c_str(), 1234, 2345), 0);
+    ASSERT_EQ(chown(home.File("wide.ini").c_str(), 4321, 5432), 0);
+  }
 
-  struct Case { const char* path; const char* written; int mode; } cases[] = {
-      {"link.ini", "real/private.ini", 0600},
-      {"chain.ini", "real/private.ini", 0600},
-      {"wide.ini", "wide.ini", 0640},
-      {"dangling.ini", "real/later.ini", -1},
+  struct Case { const char* path; const char* written; int mode; int uid, gid; } cases[] = {
+      {"link.ini", "real/private.ini", 0600, 1234, 2345},
+      {"chain.ini", "real/private.ini", 0600, 1234, 2345},
+      {"wide.ini", "wide.ini", 0640, 4321, 5432},
+      {"dangling.ini", "real/later.ini", -1, -1, -1},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(SaveText(Text("via ") + c.path, Text(home.File(c.path)), TextFormat::Latin1)) << c.path;
@@ -297,6 +304,10 @@ TEST(TextFiles, SaveWritesThroughLinksAndKeepsPermissions) {
     ASSERT_EQ(lstat(home.File(c.written).c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode)) << c.path;
     if (c.mode >= 0) EXPECT_EQ(st.st_mode & 07777, static_cast<unsigned>(c.mode)) << c.path;
+    if (root && c.uid >= 0) {
+      EXPECT_EQ(st.st_uid, static_cast<uid_t>(c.uid)) << c.path << ": the owner is kept";
+      EXPECT_EQ(st.st_gid, static_cast<gid_t>(c.gid)) << c.path << ": the group is kept";
+    }
     if (std::string(c.path) != c.written) {
       ASSERT_EQ(lstat(home.File(c.path).c_str(), &st), 0);
       EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.path << " stays a link";

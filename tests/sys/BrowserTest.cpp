@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "TempHome.h"
+#include "WaitUntil.h"
 #include "platform/sys/Browser.h"
 
 namespace {
@@ -30,8 +30,7 @@ struct FakeBrowser {
     return s.str();
   }
   std::string Args() {
-    for (int i = 0; i < 200 && !std::filesystem::exists(home.File("args")); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    tests::WaitUntil([&] { return std::filesystem::exists(home.File("args")); });
     std::ifstream in(home.File("args"));
     std::stringstream s;
     s << in.rdbuf();

@@ -13,7 +13,8 @@ TEST(Clock, CountsFromProgramStartAndDelayBlocks) {
   Delay(60);
   int after = MilliSecs();
   EXPECT_GE(after - before, 60);
-  EXPECT_LT(after - before, 1000);
+  // Milliseconds, not seconds; a busy machine may take a while longer.
+  EXPECT_LT(after - before, 30000);
 }
 
 TEST(Random, StaysInsideInclusiveBoundsAndReachesBoth) {

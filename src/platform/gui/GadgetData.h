@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -199,6 +201,8 @@ bool FirstPress(const QKeyEvent* event);
 void FlushHeldKeyRelease(bool now = false);
 // Milliseconds until a held-back key-up is let go; -1 when none is held.
 int HeldKeyReleaseWait();
+// The clock of that wait (the steady clock); a test may drive it by hand.
+extern std::function<std::chrono::steady_clock::time_point()> KeyPartnerClock;
 
 // Layout of a group's children after its client area changed size.
 void ApplyLayouts(GadgetData* group);

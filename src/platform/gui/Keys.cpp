@@ -139,6 +139,8 @@ void WatchKeys() {
 
 }  // namespace
 
+std::function<std::chrono::steady_clock::time_point()> KeyPartnerClock = [] { return std::chrono::steady_clock::now(); };
+
 int SortKeyPress(const QKeyEvent* e) {
   WatchKeys();
   const int key = KeyIdentity(e);
@@ -174,18 +176,18 @@ void HoldKeyRelease(const Event& keyUp, const QKeyEvent* e) {
     QueueEvent(keyUp);
     return;
   }
-  g_heldRelease = {keyUp, KeyIdentity(e), e->timestamp(), true, std::chrono::steady_clock::now() + kPartnerWait};
+  g_heldRelease = {keyUp, KeyIdentity(e), e->timestamp(), true, KeyPartnerClock() + kPartnerWait};
 }
 
 int HeldKeyReleaseWait() {
   if (!g_heldRelease.waiting) return -1;
-  const auto left = g_heldRelease.until - std::chrono::steady_clock::now();
+  const auto left = g_heldRelease.until - KeyPartnerClock();
   return std::max(0, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
 }
 
 void FlushHeldKeyRelease(bool now) {
   if (!g_heldRelease.waiting) return;
-  if (!now && std::chrono::steady_clock::now() < g_heldRelease.until) return;
+  if (!now && KeyPartnerClock() < g_heldRelease.until) return;
   g_heldRelease.waiting = false;
   QueueEvent(g_heldRelease.event);
 }
