@@ -75,8 +75,6 @@ class Journey : public ::testing::Test {
   std::vector<std::vector<unsigned char>> Heard();
   // The requests the result server received so far.
   std::vector<std::string> Requests() { return server_->Requests(); }
-  // The main window's place on the screen.
-  Rect Main();
 
   std::string keyboardPort_, sinkPort_;
 
