@@ -81,7 +81,6 @@ Rect Journey::Start() {
   return main.value_or(Rect{});
 }
 
-
 void Journey::Settle(const std::string& title) {
   EXPECT_TRUE(X().Settle(title)) << "the program of \"" << title << "\" stopped answering; console:\n"
                                  << program_->Console();
