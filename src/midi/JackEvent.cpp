@@ -1,7 +1,5 @@
 #include "midi/JackEvent.h"
 
-#include <algorithm>
-
 std::span<const unsigned char> MessageOfJackEvent(std::span<const unsigned char> event, bool& inSysex) {
   size_t i = 0;
   if (!event.empty() && event[0] == 0xF0) {
@@ -28,5 +26,10 @@ std::span<const unsigned char> MessageOfJackEvent(std::span<const unsigned char>
   // Timing clock, time code and active sensing are dropped, as the
   // library's input filter drops them.
   if (status == 0xF8 || status == 0xF1 || status == 0xFE) return {};
-  return event.subspan(i, std::min<size_t>(event.size() - i, 3));
+  // Its data bytes, at most two: a status byte among them, which a
+  // well-formed event never has, ends the message, so that grading never
+  // takes a status byte for a note or a velocity.
+  size_t end = i + 1;
+  while (end < event.size() && end < i + 3 && event[end] < 0x80) ++end;
+  return event.subspan(i, end - i);
 }

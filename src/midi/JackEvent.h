@@ -8,9 +8,10 @@
 #include <cstddef>
 #include <span>
 
-// The message of the event, at most three bytes from its status byte on;
-// empty when it brings none to keep (the rest of a system-exclusive
-// message, a timing clock, time code or active sensing, data bytes
-// without a status). inSysex carries an open system-exclusive message from
-// one event to the next; real-time bytes may stand inside it.
+// The message of the event: its status byte and the data bytes after it,
+// at most two, up to the next status byte; empty when it brings none to
+// keep (the rest of a system-exclusive message, a timing clock, time code
+// or active sensing, data bytes without a status). inSysex carries an open
+// system-exclusive message from one event to the next; real-time bytes
+// may stand inside it.
 std::span<const unsigned char> MessageOfJackEvent(std::span<const unsigned char> event, bool& inSysex);
