@@ -1,29 +1,26 @@
 // MIDI input from a JACK server, read by the program itself: the MIDI
 // library's JACK input takes every event after an unterminated
 // system-exclusive message as part of it, and so swallows the notes that
-// follow until some event ends with F7. Here any status byte ends a
-// system-exclusive message, as the MIDI standard has it.
+// follow until some event ends with F7. Here each event goes through
+// MessageOfJackEvent, where any status byte ends a system-exclusive
+// message, as the MIDI standard has it.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
-#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "midi/JackEvent.h"
 #include "midi/MidiPort.h"
 #include "midi/MidiRing.h"
 
 namespace {
 
-// As many waiting messages as the library's queue holds (100), each
-// stored as its length and at most three bytes.
-constexpr size_t kPuffer = 512;
-
 class JackEingang : public MidiPort {
  public:
-  explicit JackEingang(jack_client_t* client) : client_(client), puffer_(jack_ringbuffer_create(kPuffer)) {
+  explicit JackEingang(jack_client_t* client) : client_(client), puffer_(jack_ringbuffer_create(kMidiRingBytes)) {
     jack_set_process_callback(client_, &JackEingang::Verarbeite, this);
     jack_activate(client_);
   }
@@ -87,33 +84,9 @@ class JackEingang : public MidiPort {
   }
 
   void Ereignis(const unsigned char* data, size_t size) {
-    size_t i = 0;
-    if (size > 0 && data[0] == 0xF0) {
-      imSysex_ = true;
-      i = 1;
-    }
-    if (imSysex_) {
-      for (; i < size; ++i) {
-        if (data[i] >= 0xF8) continue;  // real-time bytes may stand inside
-        if (data[i] == 0xF7) {
-          imSysex_ = false;
-          ++i;
-          break;
-        }
-        if (data[i] >= 0x80) {  // any other status byte ends it
-          imSysex_ = false;
-          break;
-        }
-      }
-      if (imSysex_) return;
-    }
-    if (i >= size || data[i] < 0x80 || data[i] == 0xF7) return;
-    const unsigned char status = data[i];
-    // Timing clock, time code and active sensing are dropped, as the
-    // library's input filter drops them.
-    if (status == 0xF8 || status == 0xF1 || status == 0xFE) return;
+    const auto message = MessageOfJackEvent({data, size}, imSysex_);
     // When the queue is full the newest message is lost.
-    PutMidiMessage(puffer_, data + i, std::min<size_t>(size - i, 3));
+    if (!message.empty()) PutMidiMessage(puffer_, message.data(), message.size());
   }
 
   jack_client_t* client_;

@@ -14,6 +14,11 @@
 #include <cstddef>
 #include <vector>
 
+// The size of the JACK input's ring: as many waiting messages as the MIDI
+// library's own queue holds (100), each stored as its length and at most
+// three bytes.
+inline constexpr size_t kMidiRingBytes = 512;
+
 // Puts a message of 1 to 255 bytes in one piece; false, with nothing put,
 // when it is empty, too long or does not fit whole (the ring is full).
 bool PutMidiMessage(jack_ringbuffer_t* ring, const unsigned char* data, size_t size);

@@ -1,7 +1,7 @@
 // What the fuzz targets share: a scratch folder of their own (also the home
 // folder of the process, so that the program's settings file lies there
-// and never in the home of whoever runs the fuzzing) and a way to put the
-// input into a file there.
+// and never in the home of whoever runs the fuzzing), a way to put the
+// input into a file there, and the check of a rule that must hold.
 #pragma once
 
 #include <cstddef>
@@ -12,3 +12,6 @@
 const std::string& FuzzDir();
 // Writes the bytes to FuzzDir()/name and returns the path.
 std::string WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size);
+// Ends the process, naming the rule, when it does not hold: libFuzzer
+// keeps the input as a crash.
+void Require(bool holds, const char* rule);
