@@ -28,13 +28,32 @@ struct DrawState {
   QRgb Colour() const { return qRgb(red, green, blue); }
   // No rotation and no mirroring: items map to plain device rectangles.
   bool Upright() const { return rotation == 0 && scaleX > 0 && scaleY > 0; }
+  bool operator==(const DrawState&) const = default;
+};
+
+// One drawing call of a frame with the state it was made in: everything
+// that decides its pixels besides the pixels beneath it. Images and fonts
+// never change once loaded, so they count by identity (and are held, so
+// that no other one can take their place).
+struct DrawCall {
+  enum Kind : uint8_t { kCls, kRect, kOval, kLine, kImage, kText };
+  Kind kind = kCls;
+  DrawState state;
+  // A rectangle, oval or image: its position and size; a line: its two
+  // points; a text: its position.
+  float x = 0, y = 0, width = 0, height = 0;
+  Image image;
+  int frame = 0;
+  QRect source;  // the part of the image's frame
+  Text text;
+
+  bool operator==(const DrawCall&) const = default;
 };
 
 struct GraphicsData {
   GraphicsData() = default;
   GraphicsData(const GraphicsData&) = delete;
   GraphicsData& operator=(const GraphicsData&) = delete;
-  ~GraphicsData();
 
   DrawState state;
   // A canvas target borrows the canvas's back buffer; an offscreen target
@@ -44,10 +63,27 @@ struct GraphicsData {
   QImage own;
   QImage* target = nullptr;
 
-  // Open from the first drawing of a frame until Flip, so that a frame costs
-  // one painter set-up. What it last applied is remembered to skip
-  // redundant state changes.
-  std::unique_ptr<QPainter> painter = std::make_unique<QPainter>();
+  // A frame's calls are recorded, not drawn: at rest the program draws the
+  // same frame again and again, and a frame whose calls are those of the
+  // frame drawn last would give the same pixels. So it is compared call by
+  // call as it is made, and only a frame that differs is drawn, at Flip.
+  // A frame runs from its first call to Flip and keeps the buffer it
+  // began with.
+  bool frameOpen = false;
+  size_t matched = 0;     // leading calls equal to the last frame's, not copied
+  bool diverged = false;  // calls holds the frame's calls not drawn yet
+  bool partial = false;   // part of the frame was drawn early (to be read)
+  std::vector<DrawCall> calls;
+  // The calls of the frame drawn last, whole, into `shownBuffer`; when
+  // they clear the target, its pixels follow from them alone.
+  std::vector<DrawCall> shown;
+  bool shownClears = false;
+  qint64 shownBuffer = -1;
+  long long framesSkipped = 0;  // frames not drawn, as the last one's pixels stood
+
+  // Open while calls are drawn. What it last applied is remembered to
+  // skip redundant state changes.
+  QPainter painter;
   std::optional<QRect> appliedClip;
   bool clipKnown = false;
   qreal appliedOpacity = -1;
@@ -73,10 +109,21 @@ QImage* ResolveTarget(GraphicsData& g);
 // Shows a finished frame on the target's canvas, if it has one.
 void PresentTarget(GraphicsData& g);
 
-// The target being drawn, its painter open and ready with the current
-// viewport and alpha; null when there is nothing to draw on.
-GraphicsData* ActiveTarget();
 DrawState* CurrentState();  // never null: without a target, a state of its own
+
+// Adds a call to the frame of the selected target (starting one when none
+// is open); nothing without a target.
+void Record(DrawCall call);
+// Draws the calls of the frame so far, so that its pixels can be read.
+void DrawPending(GraphicsData& g);
+// Draws calls into the target's buffer, one after another.
+void Rasterise(GraphicsData& g, const std::vector<DrawCall>& calls);
+// The font a state draws text in: its own, or the built-in default font.
+ImageFontData* FontOf(const DrawState& s);
+// Draw one call of a kind; the painter is open and set to the call's
+// viewport and alpha.
+void RasteriseShape(GraphicsData& g, const DrawCall& call);  // rectangles, ovals, lines, images
+void RasteriseText(GraphicsData& g, const DrawCall& call);
 
 // The device pixels an upright item covers: each edge rounded on its own,
 // so that pieces drawn side by side meet without gap or overlap.
@@ -99,7 +146,7 @@ uint64_t TransformedItem(uint64_t item, const QTransform& transform, const QRect
 QRect TransformedBox(const QTransform& transform, const QRectF& local);
 
 // Fills device pixels with a colour under the painter's viewport and alpha.
-void FillBox(GraphicsData& g, const QRect& box, QRgb colour);
+void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha);
 
 // Blends an image unscaled with its top left at a device pixel, under the
 // painter's viewport and alpha.

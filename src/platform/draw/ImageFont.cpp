@@ -137,12 +137,11 @@ ImageFontData* DefaultFont() {
   return font.get();
 }
 
-ImageFontData* CurrentFont() {
-  const ImageFont& font = CurrentState()->font;
-  return font ? font.get() : DefaultFont();
-}
+ImageFontData* CurrentFont() { return FontOf(*CurrentState()); }
 
 }  // namespace
+
+ImageFontData* FontOf(const DrawState& s) { return s.font ? s.font.get() : DefaultFont(); }
 
 int TextWidth(const Text& text) {
   ImageFontData* font = CurrentFont();
@@ -218,29 +217,38 @@ ImageFontData::Line& ImageFontData::Compose(const Text& text, QRgb colour) {
 }
 
 void DrawText(const Text& text, float x, float y) {
-  ImageFontData* font = CurrentFont();
-  if (!font || text.Empty()) return;
-  GraphicsData* g = ActiveTarget();
-  if (!g) return;
-  const DrawState& s = g->state;
-  ImageFontData::Line& line = font->Compose(text, s.Colour());
+  if (text.Empty()) return;
+  DrawCall call;
+  call.kind = DrawCall::kText;
+  call.state = *CurrentState();
+  call.x = x;
+  call.y = y;
+  call.text = text;
+  Record(std::move(call));
+}
+
+void RasteriseText(GraphicsData& g, const DrawCall& call) {
+  const DrawState& s = call.state;
+  ImageFontData* font = FontOf(s);
+  if (!font) return;
+  ImageFontData::Line& line = font->Compose(call.text, s.Colour());
   if (line.image.isNull()) return;
   QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
   if (!s.Upright()) {
-    QTransform placed = ItemTransform(s, x, y);
-    g->painter->setTransform(placed);
-    g->painter->drawImage(local, line.image);
-    g->painter->resetTransform();
-    MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
+    QTransform placed = ItemTransform(s, call.x, call.y);
+    g.painter.setTransform(placed);
+    g.painter.drawImage(local, line.image);
+    g.painter.resetTransform();
+    MarkDrawn(g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
     return;
   }
-  QRect box = DeviceBox(s, x, y, local);
+  QRect box = DeviceBox(s, call.x, call.y, local);
   if (box.isEmpty()) return;
   if (box.size() == line.image.size()) {
-    BlendImage(*g, box.topLeft(), line.image);
+    BlendImage(g, box.topLeft(), line.image);
     return;
   }
   if (line.scaled.size() != box.size())
     line.scaled = line.image.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  BlendImage(*g, box.topLeft(), line.scaled);
+  BlendImage(g, box.topLeft(), line.scaled);
 }
