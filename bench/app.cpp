@@ -1,5 +1,5 @@
-// Start-up to the first event, one frame of a running exercise, and the
-// program's peak memory after start-up.
+// Start-up to the first event, one frame of a running exercise and one at
+// rest, and the program's peak memory after start-up.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,6 +109,17 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) ZeichneAlles();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+// One frame at rest: no method chosen, the frame the same as the one shown,
+// so it is recorded and compared but not drawn.
+void BM_FrameAtRest(benchmark::State& state) {
+  TempHome();
+  Programmstart();
+  MDI::MenuAction(MDI::MENU_PAUSE);
+  for (int i = 0; i < 120; ++i) ZeichneAlles();
+  for (auto _ : state) ZeichneAlles();
+}
+BENCHMARK(BM_FrameAtRest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,6 +33,6 @@ void PresentTarget(GraphicsData& g) {
   if (!canvas) return;
   // A frame shown before this one, of this size, tells which tiles may
   // differ; otherwise all may.
-  CanvasPresent(canvas, g.keys.Differing(g.shownKeys));
+  CanvasPresent(canvas, g.keys.Differing(g.shownKeys).Rects());
   g.shownKeys = g.keys;
 }

@@ -84,18 +84,16 @@ struct GraphicsData {
   // Open while calls are drawn. What it last applied is remembered to
   // skip redundant state changes.
   QPainter painter;
-  std::optional<QRect> appliedClip;
+  QRect appliedClip;
   bool clipKnown = false;
   qreal appliedOpacity = -1;
 
-  // A frame is cleared and drawn whole, but mostly the same items land on
-  // the same pixels as in the frame before. So the target remembers where
-  // it holds anything but its clear colour (clearing repaints only there),
-  // and what was drawn on each tile: only tiles whose drawing differs from
-  // the frame shown last are compared and handed on when a frame is shown.
+  // What the target's pixels went through, tile by tile: a fingerprint of
+  // what was drawn on each since it was filled with one value. A frame's
+  // calls are first only placed, giving the fingerprints the frame leaves;
+  // only tiles whose fingerprints change are drawn, and only tiles that
+  // differ from the frame shown last are compared and handed on.
   qint64 buffer = 0;  // the image these describe, by its serial number
-  std::optional<QRgb> clearedTo;  // outside `drawn` every pixel has it; none: unknown
-  TileDamage drawn;
   TileKeys keys;
   TileKeys shownKeys;  // of the frame shown last; of another size: none shown yet
 };
@@ -116,14 +114,25 @@ DrawState* CurrentState();  // never null: without a target, a state of its own
 void Record(DrawCall call);
 // Draws the calls of the frame so far, so that its pixels can be read.
 void DrawPending(GraphicsData& g);
-// Draws calls into the target's buffer, one after another.
+// Draws calls into the target's buffer, one after another: where they
+// leave what the buffer holds already, nothing is drawn.
 void Rasterise(GraphicsData& g, const std::vector<DrawCall>& calls);
 // The font a state draws text in: its own, or the built-in default font.
 ImageFontData* FontOf(const DrawState& s);
-// Draw one call of a kind; the painter is open and set to the call's
-// viewport and alpha.
-void RasteriseShape(GraphicsData& g, const DrawCall& call);  // rectangles, ovals, lines, images
-void RasteriseText(GraphicsData& g, const DrawCall& call);
+
+// What drawing an item leaves: the device pixels it may change (more may
+// be named than it changes, never fewer; empty when it draws nothing) and
+// a key for everything else that decides them besides the alpha and the
+// viewport: drawing the same item on the same pixels again gives the same
+// key.
+struct Mark {
+  QRect box;
+  uint64_t item = 0;
+};
+// Places one call of a kind and, when paint is set, draws it; the painter
+// is then open and set to the call's clip and alpha.
+Mark ShapeCall(GraphicsData& g, const DrawCall& call, bool paint);  // rectangles, ovals, lines, images
+Mark TextCall(GraphicsData& g, const DrawCall& call, bool paint);
 
 // The device pixels an upright item covers: each edge rounded on its own,
 // so that pieces drawn side by side meet without gap or overlap.
@@ -131,12 +140,6 @@ QRect DeviceBox(const DrawState& s, float x, float y, const QRectF& local);
 // The same placement as a transform, for rotated or mirrored drawing.
 QTransform ItemTransform(const DrawState& s, float x, float y);
 
-// Notes that drawing an item may have changed the pixels of a device
-// rectangle (more may be noted than was drawn, never less). The item's key
-// stands for everything that decides its pixels besides the rectangle, the
-// alpha and the viewport, which are added here: drawing the same item on
-// the same pixels again gives the same key.
-void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item);
 // Keys of items: a colour, or an image by its content (QImage::cacheKey),
 // combined with the placement of transformed items.
 uint64_t ColourItem(QRgb colour);
@@ -145,12 +148,13 @@ uint64_t TransformedItem(uint64_t item, const QTransform& transform, const QRect
 // may touch, smoothing included.
 QRect TransformedBox(const QTransform& transform, const QRectF& local);
 
-// Fills device pixels with a colour under the painter's viewport and alpha.
-void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha);
+// Fills device pixels with a colour under the painter's clip and alpha;
+// the pixels are those of the target the box covers.
+Mark FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool paint);
 
 // Blends an image unscaled with its top left at a device pixel, under the
-// painter's viewport and alpha.
-void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image);
+// painter's clip and alpha.
+Mark BlendImage(GraphicsData& g, const QPoint& at, const QImage& image, bool paint);
 
 struct ImageData {
   std::vector<QImage> frames;  // Format_ARGB32_Premultiplied

@@ -1,6 +1,6 @@
 // Frames: the calls of a frame are recorded and compared with those of the
 // frame drawn last; a frame that would give the same pixels is not drawn at
-// all, any other is drawn at Flip and shown.
+// all, any other is drawn at Flip, where it changes the pixels, and shown.
 #include <algorithm>
 
 #include "platform/draw/DrawInternal.h"
@@ -11,61 +11,37 @@ namespace {
 // has another one.
 qint64 BufferId(const QImage& image) { return image.cacheKey() >> 32; }
 
-// Opens the painter on the target's buffer. Of a buffer made anew (a
-// canvas's, after it changed size) nothing is known.
-bool Begin(GraphicsData& g) {
-  if (g.painter.isActive()) return true;
-  if (!g.painter.begin(g.target)) return false;
-  g.painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  g.clipKnown = false;
-  g.appliedOpacity = -1;
-  const qint64 buffer = BufferId(*g.target);
-  if (g.buffer != buffer || g.drawn.Size() != g.target->size()) {
-    g.buffer = buffer;
-    g.drawn.Reset(g.target->size(), true);
-    g.keys.Reset(g.target->size(), 0);
-    g.clearedTo.reset();
-  }
-  return true;
+// The pixels a call's viewport lets it reach: none when it covers the
+// whole target.
+std::optional<QRect> ClipOf(const QImage& target, const DrawState& s) {
+  if (s.viewport && !s.viewport->contains(target.rect())) return s.viewport;
+  return std::nullopt;
 }
 
-// Sets the painter to a call's viewport and alpha, where they changed. A
-// viewport that covers the whole target is no clip at all, which keeps Qt
-// on its fastest paths.
-void Apply(GraphicsData& g, const DrawState& s) {
-  std::optional<QRect> clip;
-  if (s.viewport && !s.viewport->contains(g.target->rect())) clip = s.viewport;
-  if (!g.clipKnown || clip != g.appliedClip) {
-    if (clip)
-      g.painter.setClipRect(*clip);
-    else
-      g.painter.setClipping(false);
+// The key a tile takes in for an item drawn on it (its mark, under the
+// call's clip and alpha).
+uint64_t TileItem(const Mark& mark, const std::optional<QRect>& clip, float alpha) {
+  const QRect& box = mark.box;
+  uint64_t key = MixKey(mark.item, (uint64_t(uint32_t(box.x())) << 32) | uint32_t(box.y()));
+  key = MixKey(key, (uint64_t(uint32_t(box.width())) << 32) | uint32_t(box.height()));
+  if (clip) {
+    key = MixKey(key, (uint64_t(uint32_t(clip->x())) << 32) | uint32_t(clip->y()));
+    key = MixKey(key, (uint64_t(uint32_t(clip->width())) << 32) | uint32_t(clip->height()));
+  }
+  return MixKey(key, qRound64(alpha * 1e6));
+}
+
+// Sets the painter's clip and alpha, where they changed.
+void Apply(GraphicsData& g, const QRect& clip, float alpha) {
+  if (!g.clipKnown || g.appliedClip != clip) {
+    g.painter.setClipRect(clip);
     g.appliedClip = clip;
     g.clipKnown = true;
   }
-  if (g.appliedOpacity != s.alpha) {
-    g.painter.setOpacity(s.alpha);
-    g.appliedOpacity = s.alpha;
+  if (g.appliedOpacity != alpha) {
+    g.painter.setOpacity(alpha);
+    g.appliedOpacity = alpha;
   }
-}
-
-void RasteriseCls(GraphicsData& g, const DrawState& s) {
-  QRgb colour = qRgb(s.clsRed, s.clsGreen, s.clsBlue);
-  QPainter& p = g.painter;
-  p.save();
-  p.setClipping(false);
-  p.setOpacity(1);
-  // Where nothing was drawn since the last clear to this colour, the
-  // pixels have it already.
-  if (g.clearedTo == colour) {
-    for (const QRect& r : g.drawn.Rects()) p.fillRect(r, QColor(colour));
-  } else {
-    p.fillRect(g.target->rect(), QColor(colour));
-    g.clearedTo = colour;
-  }
-  g.drawn.Clear();
-  g.keys.Fill(ColourItem(colour));
-  p.restore();
 }
 
 // The frame's calls so far, when they all matched the last frame's.
@@ -104,17 +80,55 @@ void Record(DrawCall call) {
 }
 
 void Rasterise(GraphicsData& g, const std::vector<DrawCall>& calls) {
-  if (calls.empty() || !Begin(g)) return;
-  for (const DrawCall& call : calls) {
+  if (calls.empty()) return;
+  QImage& target = *g.target;
+  // Of a buffer made anew (a canvas's, after it changed size) nothing is
+  // known: every tile differs from what the calls leave.
+  const qint64 buffer = BufferId(target);
+  if (g.buffer != buffer || g.keys.Size() != target.size()) {
+    g.buffer = buffer;
+    g.keys.Reset(target.size(), 0);
+  }
+  // Where each call lands and what the tiles hold once all are drawn.
+  std::vector<Mark> marks(calls.size());
+  std::vector<std::optional<QRect>> clips(calls.size());
+  TileKeys next = g.keys;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& call = calls[i];
     if (call.kind == DrawCall::kCls) {
-      RasteriseCls(g, call.state);
+      next.Fill(ColourItem(qRgb(call.state.clsRed, call.state.clsGreen, call.state.clsBlue)));
       continue;
     }
-    Apply(g, call.state);
-    if (call.kind == DrawCall::kText)
-      RasteriseText(g, call);
-    else
-      RasteriseShape(g, call);
+    marks[i] = call.kind == DrawCall::kText ? TextCall(g, call, false) : ShapeCall(g, call, false);
+    clips[i] = ClipOf(target, call.state);
+    if (marks[i].box.isEmpty()) continue;
+    const QRect area = clips[i] ? marks[i].box & *clips[i] : marks[i].box;
+    next.Add(area, TileItem(marks[i], clips[i], call.state.alpha));
+  }
+  // Only the tiles whose drawing changed are drawn, each by every call
+  // that reaches it, in order: elsewhere the buffer holds the result.
+  const TileDamage changed = next.Differing(g.keys);
+  g.keys = next;
+  if (changed.Empty() || !g.painter.begin(&target)) return;
+  g.painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  g.clipKnown = false;
+  g.appliedOpacity = -1;
+  for (const QRect& part : changed.Rects()) {
+    for (size_t i = 0; i < calls.size(); ++i) {
+      const DrawCall& call = calls[i];
+      if (call.kind == DrawCall::kCls) {
+        Apply(g, part, 1);
+        g.painter.fillRect(part, QColor(qRgb(call.state.clsRed, call.state.clsGreen, call.state.clsBlue)));
+        continue;
+      }
+      const QRect clip = clips[i] ? part & *clips[i] : part;
+      if (clip.isEmpty() || !marks[i].box.intersects(clip)) continue;
+      Apply(g, clip, call.state.alpha);
+      if (call.kind == DrawCall::kText)
+        TextCall(g, call, true);
+      else
+        ShapeCall(g, call, true);
+    }
   }
   g.painter.end();
 }

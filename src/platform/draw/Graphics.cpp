@@ -1,5 +1,5 @@
-// Drawing targets: selecting one, what drawing an item leaves behind,
-// filling and blending, reading back.
+// Drawing targets: selecting one, keys of what is drawn, filling and
+// blending, reading back.
 #include <algorithm>
 
 #include "platform/draw/DrawInternal.h"
@@ -31,18 +31,6 @@ int GraphicsHeight() {
   return target ? target->height() : 0;
 }
 
-void MarkDrawn(GraphicsData& g, const QRect& box, uint64_t item) {
-  QRect area = g.appliedClip ? box & *g.appliedClip : box;
-  g.drawn.Mark(area);
-  uint64_t key = MixKey(item, (uint64_t(uint32_t(box.x())) << 32) | uint32_t(box.y()));
-  key = MixKey(key, (uint64_t(uint32_t(box.width())) << 32) | uint32_t(box.height()));
-  if (g.appliedClip) {
-    key = MixKey(key, (uint64_t(uint32_t(g.appliedClip->x())) << 32) | uint32_t(g.appliedClip->y()));
-    key = MixKey(key, (uint64_t(uint32_t(g.appliedClip->width())) << 32) | uint32_t(g.appliedClip->height()));
-  }
-  g.keys.Add(area, MixKey(key, qRound64(g.appliedOpacity * 1e6)));
-}
-
 uint64_t ColourItem(QRgb colour) { return MixKey(1, colour); }
 
 uint64_t TransformedItem(uint64_t item, const QTransform& transform, const QRectF& local) {
@@ -57,28 +45,32 @@ QRect TransformedBox(const QTransform& transform, const QRectF& local) {
   return transform.mapRect(local.normalized()).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-void FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha) {
+Mark FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool paint) {
   QRect area = box & g.target->rect();
-  if (area.isEmpty()) return;
-  // An opaque fill is a plain memory fill in Qt; a translucent one is
-  // blended span by span, and those spans are handed to worker threads from
-  // 96 lines on: bands below that stay on this thread, which is far faster
-  // for the sizes drawn here.
-  constexpr int kBand = 64;
-  int band = alpha < 1 ? kBand : area.height();
-  for (int y = area.top(); y <= area.bottom(); y += band)
-    g.painter.fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
-  MarkDrawn(g, area, ColourItem(colour));
+  if (area.isEmpty()) return {};
+  if (paint) {
+    // An opaque fill is a plain memory fill in Qt; a translucent one is
+    // blended span by span, and those spans are handed to worker threads
+    // from 96 lines on: bands below that stay on this thread, which is far
+    // faster for the sizes drawn here.
+    constexpr int kBand = 64;
+    int band = alpha < 1 ? kBand : area.height();
+    for (int y = area.top(); y <= area.bottom(); y += band)
+      g.painter.fillRect(QRect(area.left(), y, area.width(), std::min(band, area.bottom() + 1 - y)), QColor(colour));
+  }
+  return {area, ColourItem(colour)};
 }
 
-void BlendImage(GraphicsData& g, const QPoint& at, const QImage& image) {
-  // Qt hands blends of 96 lines or more to worker threads; for items of
-  // this size waking them costs far more than the blend (about 100 µs
-  // against 5 for a note), so tall images go in bands below that.
-  constexpr int kBand = 64;
-  for (int y = 0; y < image.height(); y += kBand)
-    g.painter.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
-  MarkDrawn(g, QRect(at, image.size()), image.cacheKey());
+Mark BlendImage(GraphicsData& g, const QPoint& at, const QImage& image, bool paint) {
+  if (paint) {
+    // Qt hands blends of 96 lines or more to worker threads; for items of
+    // this size waking them costs far more than the blend (about 100 µs
+    // against 5 for a note), so tall images go in bands below that.
+    constexpr int kBand = 64;
+    for (int y = 0; y < image.height(); y += kBand)
+      g.painter.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+  }
+  return {QRect(at, image.size()), static_cast<uint64_t>(image.cacheKey())};
 }
 
 namespace {

@@ -227,28 +227,26 @@ void DrawText(const Text& text, float x, float y) {
   Record(std::move(call));
 }
 
-void RasteriseText(GraphicsData& g, const DrawCall& call) {
+Mark TextCall(GraphicsData& g, const DrawCall& call, bool paint) {
   const DrawState& s = call.state;
   ImageFontData* font = FontOf(s);
-  if (!font) return;
+  if (!font) return {};
   ImageFontData::Line& line = font->Compose(call.text, s.Colour());
-  if (line.image.isNull()) return;
+  if (line.image.isNull()) return {};
   QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
   if (!s.Upright()) {
     QTransform placed = ItemTransform(s, call.x, call.y);
-    g.painter.setTransform(placed);
-    g.painter.drawImage(local, line.image);
-    g.painter.resetTransform();
-    MarkDrawn(g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
-    return;
+    if (paint) {
+      g.painter.setTransform(placed);
+      g.painter.drawImage(local, line.image);
+      g.painter.resetTransform();
+    }
+    return {TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local)};
   }
   QRect box = DeviceBox(s, call.x, call.y, local);
-  if (box.isEmpty()) return;
-  if (box.size() == line.image.size()) {
-    BlendImage(g, box.topLeft(), line.image);
-    return;
-  }
+  if (box.isEmpty()) return {};
+  if (box.size() == line.image.size()) return BlendImage(g, box.topLeft(), line.image, paint);
   if (line.scaled.size() != box.size())
     line.scaled = line.image.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  BlendImage(g, box.topLeft(), line.scaled);
+  return BlendImage(g, box.topLeft(), line.scaled, paint);
 }

@@ -18,63 +18,63 @@ QRect SourceRect(const QImage& frame, float sx, float sy, float sw, float sh) {
   return QRect(Round(sx), Round(sy), Round(sw), Round(sh)) & frame.rect();
 }
 
-void DrawFramePart(GraphicsData& g, const DrawCall& call) {
+Mark FramePart(GraphicsData& g, const DrawCall& call, bool paint) {
   ImageData& image = *call.image;
   const DrawState& s = call.state;
   QRectF local(0, 0, call.width, call.height);
   if (s.Upright()) {
     QRect box = DeviceBox(s, call.x, call.y, local);
-    if (box.isEmpty()) return;
+    if (box.isEmpty()) return {};
     // A scaled copy pays off for items of the target's size; anything much
     // larger (mostly outside the target) is scaled while drawing instead.
-    if (static_cast<qint64>(box.width()) * box.height() <= kMaxReadyArea) {
-      BlendImage(g, box.topLeft(), image.Prepare(call.frame, s.Colour(), call.source, box.size()));
-      return;
-    }
+    if (static_cast<qint64>(box.width()) * box.height() <= kMaxReadyArea)
+      return BlendImage(g, box.topLeft(), image.Prepare(call.frame, s.Colour(), call.source, box.size()), paint);
     const QImage& tinted = image.Prepare(call.frame, s.Colour(), call.source, call.source.size());
-    g.painter.drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
-    MarkDrawn(g, box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3));
-    return;
+    if (paint) g.painter.drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
+    return {box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3)};
   }
   const QImage& tinted = image.Prepare(call.frame, s.Colour(), call.source, call.source.size());
   QTransform placed = ItemTransform(s, call.x, call.y);
-  g.painter.setTransform(placed);
-  g.painter.drawImage(local, tinted, QRectF(tinted.rect()));
-  g.painter.resetTransform();
-  MarkDrawn(g, TransformedBox(placed, local), TransformedItem(tinted.cacheKey(), placed, local));
+  if (paint) {
+    g.painter.setTransform(placed);
+    g.painter.drawImage(local, tinted, QRectF(tinted.rect()));
+    g.painter.resetTransform();
+  }
+  return {TransformedBox(placed, local), TransformedItem(tinted.cacheKey(), placed, local)};
 }
 
-void FillRect(GraphicsData& g, const DrawCall& call) {
+Mark FillRect(GraphicsData& g, const DrawCall& call, bool paint) {
   const DrawState& s = call.state;
   QRectF local(0, 0, call.width, call.height);
-  if (s.Upright()) {
-    FillBox(g, DeviceBox(s, call.x, call.y, local), s.Colour(), s.alpha);
-    return;
+  if (s.Upright()) return FillBox(g, DeviceBox(s, call.x, call.y, local), s.Colour(), s.alpha, paint);
+  QTransform placed = ItemTransform(s, call.x, call.y);
+  if (paint) {
+    g.painter.setTransform(placed);
+    g.painter.fillRect(local.normalized(), FillColour(s));
+    g.painter.resetTransform();
   }
-  QTransform placed = ItemTransform(s, call.x, call.y);
-  g.painter.setTransform(placed);
-  g.painter.fillRect(local.normalized(), FillColour(s));
-  g.painter.resetTransform();
-  MarkDrawn(g, TransformedBox(placed, local), TransformedItem(ColourItem(s.Colour()), placed, local));
+  return {TransformedBox(placed, local), TransformedItem(ColourItem(s.Colour()), placed, local)};
 }
 
-void FillOval(GraphicsData& g, const DrawCall& call) {
+Mark FillOval(GraphicsData& g, const DrawCall& call, bool paint) {
   const DrawState& s = call.state;
-  QPainter& p = g.painter;
   const QRectF local(0, 0, call.width, call.height);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(FillColour(s));
   QTransform placed = ItemTransform(s, call.x, call.y);
-  p.setTransform(placed);
-  p.drawEllipse(local.normalized());
-  p.resetTransform();
-  MarkDrawn(g, TransformedBox(placed, local), TransformedItem(MixKey(ColourItem(s.Colour()), 4), placed, local));
-  p.setBrush(Qt::NoBrush);
-  p.setRenderHint(QPainter::Antialiasing, false);
+  if (paint) {
+    QPainter& p = g.painter;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(FillColour(s));
+    p.setTransform(placed);
+    p.drawEllipse(local.normalized());
+    p.resetTransform();
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+  return {TransformedBox(placed, local), TransformedItem(MixKey(ColourItem(s.Colour()), 4), placed, local)};
 }
 
-void StrokeLine(GraphicsData& g, const DrawCall& call) {
+Mark StrokeLine(GraphicsData& g, const DrawCall& call, bool paint) {
   const DrawState& s = call.state;
   // The line starts at its first point; its extent is a size, so it is
   // rotated and scaled like one. The pen stays one pixel wide.
@@ -83,12 +83,14 @@ void StrokeLine(GraphicsData& g, const DrawCall& call) {
   shape.rotate(s.rotation);
   shape.scale(s.scaleX, s.scaleY);
   QPointF end = start + shape.map(QPointF(call.width - call.x, call.height - call.y));
-  g.painter.setPen(QPen(FillColour(s), 0));
-  g.painter.drawLine(start, end);
-  g.painter.setPen(Qt::NoPen);
+  if (paint) {
+    g.painter.setPen(QPen(FillColour(s), 0));
+    g.painter.drawLine(start, end);
+    g.painter.setPen(Qt::NoPen);
+  }
   QRectF span(start, end);
-  MarkDrawn(g, TransformedBox(QTransform(), span).adjusted(-1, -1, 1, 1),
-            TransformedItem(MixKey(ColourItem(s.Colour()), 5), QTransform(), span));
+  return {TransformedBox(QTransform(), span).adjusted(-1, -1, 1, 1),
+          TransformedItem(MixKey(ColourItem(s.Colour()), 5), QTransform(), span)};
 }
 
 // A call of a kind at a place, in the current state.
@@ -131,13 +133,13 @@ QTransform ItemTransform(const DrawState& s, float x, float y) {
   return t;
 }
 
-void RasteriseShape(GraphicsData& g, const DrawCall& call) {
+Mark ShapeCall(GraphicsData& g, const DrawCall& call, bool paint) {
   switch (call.kind) {
-    case DrawCall::kRect: FillRect(g, call); break;
-    case DrawCall::kOval: FillOval(g, call); break;
-    case DrawCall::kLine: StrokeLine(g, call); break;
-    case DrawCall::kImage: DrawFramePart(g, call); break;
-    default: break;
+    case DrawCall::kRect: return FillRect(g, call, paint);
+    case DrawCall::kOval: return FillOval(g, call, paint);
+    case DrawCall::kLine: return StrokeLine(g, call, paint);
+    case DrawCall::kImage: return FramePart(g, call, paint);
+    default: return {};
   }
 }
 
