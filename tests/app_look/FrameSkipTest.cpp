@@ -31,19 +31,19 @@ namespace {
 std::string Wrong(const Gadget& canvas) {
   Graphics g = CanvasGraphics(canvas);
   if (g->shown.empty()) return "no frame to compare with";
-  const QImage& front = canvas->front;
-  Graphics fresh = CreateOffscreenGraphics(front.width(), front.height());
+  const QImage& shown = canvas->back;
+  Graphics fresh = CreateOffscreenGraphics(shown.width(), shown.height());
   Rasterise(*fresh, g->shown);
   const QImage& want = fresh->own;
-  if (want.format() != front.format()) return "another pixel format";
+  if (want.format() != shown.format()) return "another pixel format";
   std::ostringstream out;
   int wrong = 0;
-  for (int y = 0; y < front.height(); ++y) {
-    if (std::memcmp(front.constScanLine(y), want.constScanLine(y), static_cast<size_t>(front.bytesPerLine())) == 0)
+  for (int y = 0; y < shown.height(); ++y) {
+    if (std::memcmp(shown.constScanLine(y), want.constScanLine(y), static_cast<size_t>(shown.bytesPerLine())) == 0)
       continue;
-    for (int x = 0; x < front.width(); ++x)
-      if (front.pixel(x, y) != want.pixel(x, y) && wrong++ < 3)
-        out << "(" << x << ", " << y << ") is " << std::hex << front.pixel(x, y) << " not " << want.pixel(x, y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != want.pixel(x, y) && wrong++ < 3)
+        out << "(" << x << ", " << y << ") is " << std::hex << shown.pixel(x, y) << " not " << want.pixel(x, y)
             << std::dec << "; ";
   }
   if (wrong) out << wrong << " pixels differ";
@@ -67,10 +67,10 @@ struct Lauf {
     Tick(ms);
     ++frames;
     EXPECT_EQ(Wrong(MDI::Canvas), "") << name << ", frame " << frames;
-    pictures.insert(Fingerprint(MDI::Canvas->front));
+    pictures.insert(Fingerprint(MDI::Canvas->back));
     if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) {
       EXPECT_EQ(Wrong(LektionenAssistent::Canvas), "") << name << ", the assistant's canvas, frame " << frames;
-      pictures.insert(Fingerprint(LektionenAssistent::Canvas->front));
+      pictures.insert(Fingerprint(LektionenAssistent::Canvas->back));
     }
   }
   // Frames over a stretch of time, each moment drawn twice.

@@ -152,9 +152,14 @@ QRect TransformedBox(const QTransform& transform, const QRectF& local);
 // the pixels are those of the target the box covers.
 Mark FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool paint);
 
-// Blends an image unscaled with its top left at a device pixel, under the
-// painter's clip and alpha.
-Mark BlendImage(GraphicsData& g, const QPoint& at, const QImage& image, bool paint);
+// Blends the ink of an image unscaled, the image's top left at a device
+// pixel, under the painter's clip and alpha. The ink is a part of the image
+// outside which every pixel is wholly transparent (InkOf gives the
+// smallest): blending the rest would leave every pixel as it is.
+Mark BlendImage(GraphicsData& g, const QPoint& at, const QImage& image, const QRect& ink, bool paint);
+// The smallest rectangle that holds every pixel of the image that is not
+// wholly transparent.
+QRect InkOf(const QImage& image);
 
 struct ImageData {
   std::vector<QImage> frames;  // Format_ARGB32_Premultiplied
@@ -171,9 +176,15 @@ struct ImageData {
     QSize size;
     uint64_t lastUse;
     QImage image;
+    QRect ink;
   };
   std::vector<Ready> ready;
-  const QImage& Prepare(int frame, QRgb colour, const QRect& source, const QSize& size);
+  std::vector<QRect> inks;  // of the frames, found when first needed
+  struct Prepared {
+    const QImage& image;
+    QRect ink;
+  };
+  Prepared Prepare(int frame, QRgb colour, const QRect& source, const QSize& size);
 };
 
 // Decodes PNG bytes into a premultiplied ARGB image; null image on failure.

@@ -61,16 +61,19 @@ Mark FillBox(GraphicsData& g, const QRect& box, QRgb colour, float alpha, bool p
   return {area, ColourItem(colour)};
 }
 
-Mark BlendImage(GraphicsData& g, const QPoint& at, const QImage& image, bool paint) {
+Mark BlendImage(GraphicsData& g, const QPoint& at, const QImage& image, const QRect& ink, bool paint) {
+  if (ink.isEmpty()) return {};
+  const QPoint from = at + ink.topLeft();
   if (paint) {
     // Qt hands blends of 96 lines or more to worker threads; for items of
     // this size waking them costs far more than the blend (about 100 µs
     // against 5 for a note), so tall images go in bands below that.
     constexpr int kBand = 64;
-    for (int y = 0; y < image.height(); y += kBand)
-      g.painter.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+    for (int y = 0; y < ink.height(); y += kBand)
+      g.painter.drawImage(from + QPoint(0, y), image,
+                          QRect(ink.left(), ink.top() + y, ink.width(), std::min(kBand, ink.height() - y)));
   }
-  return {QRect(at, image.size()), static_cast<uint64_t>(image.cacheKey())};
+  return {QRect(from, ink.size()), static_cast<uint64_t>(image.cacheKey())};
 }
 
 namespace {

@@ -245,8 +245,9 @@ Mark TextCall(GraphicsData& g, const DrawCall& call, bool paint) {
   }
   QRect box = DeviceBox(s, call.x, call.y, local);
   if (box.isEmpty()) return {};
-  if (box.size() == line.image.size()) return BlendImage(g, box.topLeft(), line.image, paint);
+  // A line's image is cut to the boxes of its glyphs: its ink, or a little more.
+  if (box.size() == line.image.size()) return BlendImage(g, box.topLeft(), line.image, line.image.rect(), paint);
   if (line.scaled.size() != box.size())
     line.scaled = line.image.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return BlendImage(g, box.topLeft(), line.scaled, paint);
+  return BlendImage(g, box.topLeft(), line.scaled, line.scaled.rect(), paint);
 }

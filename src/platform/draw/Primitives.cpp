@@ -27,13 +27,15 @@ Mark FramePart(GraphicsData& g, const DrawCall& call, bool paint) {
     if (box.isEmpty()) return {};
     // A scaled copy pays off for items of the target's size; anything much
     // larger (mostly outside the target) is scaled while drawing instead.
-    if (static_cast<qint64>(box.width()) * box.height() <= kMaxReadyArea)
-      return BlendImage(g, box.topLeft(), image.Prepare(call.frame, s.Colour(), call.source, box.size()), paint);
-    const QImage& tinted = image.Prepare(call.frame, s.Colour(), call.source, call.source.size());
+    if (static_cast<qint64>(box.width()) * box.height() <= kMaxReadyArea) {
+      const ImageData::Prepared ready = image.Prepare(call.frame, s.Colour(), call.source, box.size());
+      return BlendImage(g, box.topLeft(), ready.image, ready.ink, paint);
+    }
+    const QImage& tinted = image.Prepare(call.frame, s.Colour(), call.source, call.source.size()).image;
     if (paint) g.painter.drawImage(QRectF(box), tinted, QRectF(tinted.rect()));
     return {box.adjusted(-1, -1, 1, 1), MixKey(tinted.cacheKey(), 3)};
   }
-  const QImage& tinted = image.Prepare(call.frame, s.Colour(), call.source, call.source.size());
+  const QImage& tinted = image.Prepare(call.frame, s.Colour(), call.source, call.source.size()).image;
   QTransform placed = ItemTransform(s, call.x, call.y);
   if (paint) {
     g.painter.setTransform(placed);
