@@ -16,9 +16,11 @@
 namespace {
 constexpr ALCint kNullRate = 44100;
 // Mono sources the context offers: room for every note of a fast passage
-// to ring on while the samples fade.
-constexpr ALCint kMonoSources = 1024;
-constexpr ALCint kStereoSources = 64;
+// to ring on while the samples fade. A sample lasts 2.3 seconds, so these
+// carry more than a hundred notes a second; each source the context offers
+// takes some kilobytes of the mixer's memory, sounding or not.
+constexpr ALCint kMonoSources = 256;
+constexpr ALCint kStereoSources = 16;
 
 struct OutputState {
   ALCdevice* device = nullptr;
