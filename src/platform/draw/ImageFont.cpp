@@ -7,6 +7,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -62,7 +64,7 @@ struct ImageFontData {
     if (face) FT_Done_Face(face);
   }
 
-  std::string bytes;  // the face reads from these for as long as it lives
+  std::shared_ptr<const std::string> bytes;  // the face reads from these for as long as it lives
   FT_Face face = nullptr;
   bool smooth = true;
   int ascender = 0, lineHeight = 0;
@@ -108,14 +110,32 @@ const Glyph& ImageFontData::GlyphOf(char32_t c) {
   return g;
 }
 
+namespace {
+
+// The bytes of a font file, read once however many sizes of it are loaded
+// (the program loads its text face in four sizes); kept while a face uses
+// them.
+std::shared_ptr<const std::string> FontBytes(const Text& url) {
+  static std::map<Text, std::weak_ptr<const std::string>> files;
+  std::weak_ptr<const std::string>& kept = files[url];
+  if (auto bytes = kept.lock()) return bytes;
+  auto loaded = LoadBytes(url);
+  if (!loaded || loaded->empty()) return nullptr;
+  auto bytes = std::make_shared<const std::string>(std::move(*loaded));
+  kept = bytes;
+  return bytes;
+}
+
+}  // namespace
+
 ImageFont LoadImageFont(const Text& url, int pixelSize, int style) {
   if (pixelSize < 1 || !Library()) return nullptr;
-  auto bytes = LoadBytes(url);
-  if (!bytes || bytes->empty()) return nullptr;
+  auto bytes = FontBytes(url);
+  if (!bytes) return nullptr;
   auto font = std::make_shared<ImageFontData>();
-  font->bytes = std::move(*bytes);
-  if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(font->bytes.data()),
-                         static_cast<FT_Long>(font->bytes.size()), 0, &font->face) != 0) {
+  font->bytes = std::move(bytes);
+  if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(font->bytes->data()),
+                         static_cast<FT_Long>(font->bytes->size()), 0, &font->face) != 0) {
     font->face = nullptr;
     return nullptr;
   }
