@@ -240,7 +240,8 @@ start_scrolling() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 range() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print (lo == hi) ? lo : lo "–" hi }'; }
 
-declare -A figures
+declare -A figures shown
+rows=()
 measure() {
   local size=$1 screen=$2 resize=$3
   start "$screen"
@@ -281,6 +282,7 @@ openings() {
   after=$(anon_mb "$app_pid")
   printf '%-44s %s MB anonymous PSS before, %s after the first, %s after the last\n' \
     "$count openings of the settings window" "$before" "$once" "$after"
+  rows+=("| memory after $count openings of the settings window (the program's own, anonymous PSS) | $once MB after the first, $after MB after the last | flat |")
 
   local own_once own_after
   before=$(family_pss_mb "$app_pid")
@@ -305,6 +307,7 @@ openings() {
     "$count openings of the help page" "$before" "$with" "$once" "$after"
   printf '%-44s %s MB anonymous PSS after the first, %s after the last; page processes left: %s\n' \
     "  the program itself" "$own_once" "$own_after" "$(page_processes "$app_pid")"
+  rows+=("| memory after $count openings of help (PSS of all the program's processes; the program's own, anonymous) | $before MB before, $with MB with the page, $once MB after the first closing, $after MB after the last (own: $own_once MB, $own_after MB); no page process left | flat |")
   stop
 }
 
@@ -323,10 +326,10 @@ growth() {
   after=$(anon_mb "$app_pid")
   stop
   printf '%-44s %s MB anonymous PSS at its start, %s MB at its end\n' "a $minutes-minute exercise" "$before" "$after"
+  rows+=("| the program's own memory (anonymous PSS) over a $minutes-minute scrolling exercise | $before MB at its start, $after MB at its end | no growth |")
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-[ "$minutes" -gt 0 ] && growth
 
 for run in $(seq "$runs"); do
   echo "run $run of $runs" >&2
@@ -342,9 +345,20 @@ if [ "$runs" -gt 0 ]; then
       [[ $what == *pss ]] && unit="MB PSS"
       [[ $what == *xvfb ]] && unit="% of a core (the X server)"
       values=$(tr ' ' '\n' <<<"${figures["$size $what"]}" | grep .)
-      printf '%-44s %s (%s) %s\n' "$size, $what" "$(median <<<"$values")" "$(range <<<"$values")" "$unit"
+      shown["$size $what"]="$(median <<<"$values") ($(range <<<"$values"))"
+      printf '%-44s %s %s\n' "$size, $what" "${shown["$size $what"]}" "$unit"
     done
   done
+  rows+=("| CPU of the whole program on Xvfb, main window at its default size, at rest | ${shown["default rest cpu"]}% of a core; the X server ${shown["default rest xvfb"]}% | 1% |")
+  rows+=("| the same during a scrolling exercise answered twice a second | ${shown["default exercise cpu"]}% of a core | 5% |")
+  rows+=("| CPU at rest, window 3840 by 2100 (kept 2000 high on a screen that size) | ${shown["3840x2100 rest cpu"]}% of a core; the X server ${shown["3840x2100 rest xvfb"]}% | 1.5% |")
+  rows+=("| the same during the scrolling exercise | ${shown["3840x2100 exercise cpu"]}% of a core | |")
+  rows+=("| memory (PSS) at rest, default window, no MIDI server | ${shown["default rest pss"]} MB | 85 MB |")
+  rows+=("| memory (PSS) at rest, window 3840 by 2100 | ${shown["3840x2100 rest pss"]} MB | |")
 fi
 openings
+[ "$minutes" -gt 0 ] && growth
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "Rows for the README's table (medians of $runs runs, the range in brackets), measured $(date +%F):"
+printf '%s\n' "${rows[@]}"
