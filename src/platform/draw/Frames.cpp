@@ -108,8 +108,9 @@ void Rasterise(GraphicsData& g, const std::vector<DrawCall>& calls) {
   // Only the tiles whose drawing changed are drawn, each by every call
   // that reaches it, in order: elsewhere the buffer holds the result.
   const TileDamage changed = next.Differing(g.keys);
+  if (!changed.Empty() && !g.painter.begin(&target)) return;  // nothing drawn: the keys stay
   g.keys = next;
-  if (changed.Empty() || !g.painter.begin(&target)) return;
+  if (changed.Empty()) return;
   g.painter.setRenderHint(QPainter::SmoothPixmapTransform);
   g.clipKnown = false;
   g.appliedOpacity = -1;
