@@ -1,5 +1,5 @@
-// Start-up to the first event, one frame of a running exercise, and the
-// program's peak memory after start-up.
+// Start-up to the first event, one frame of a running exercise and one at
+// rest, and the program's peak memory after start-up.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +16,7 @@
 #include "app/Hauptprogramm.h"
 #include "app/MDI.h"
 #include "exercise/Lektion.h"
+#include "exercise/SpielFenster.h"
 #include "midi/MIDI.h"
 #include "platform/gui/Gui.h"
 
@@ -99,16 +100,35 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One frame of scrolling notes on a grand staff with the piano and the
-// counters (runs after the start-up children, in this process).
+// counters, the open note answered twice a second (every 30th frame), so
+// that the staff scrolls on; the mean over drawn frames and frames left
+// undrawn as the exercise brings them (runs after the start-up children,
+// in this process).
 void BM_Frame(benchmark::State& state) {
   TempHome();
   Programmstart();
   MDI::MenuAction(MDI::MENU_FLOATING);
   LadeLektion(1, 3);
   for (int i = 0; i < 120; ++i) ZeichneAlles();
-  for (auto _ : state) ZeichneAlles();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 30 == 0)
+      if (auto note = SpielFenster::Haupt->ErsteOffene()) SpielFenster::EmpfangeNote(note->EchtMidi, 2);
+    ZeichneAlles();
+  }
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+// One frame at rest: no method chosen, the frame the same as the one shown,
+// so it is recorded and compared but not drawn.
+void BM_FrameAtRest(benchmark::State& state) {
+  TempHome();
+  Programmstart();
+  MDI::MenuAction(MDI::MENU_PAUSE);
+  for (int i = 0; i < 120; ++i) ZeichneAlles();
+  for (auto _ : state) ZeichneAlles();
+}
+BENCHMARK(BM_FrameAtRest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

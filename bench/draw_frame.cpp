@@ -1,7 +1,9 @@
 // One frame of the main canvas at the main window's size (1120 × 700):
 // clear, 60 sprite frames at scale 1.5, 20 rectangles, 10 texts in an
 // 80-pixel font, 5 sets of staff lines, flip (handing the frame to the
-// canvas).
+// canvas). Everything moves by a pixel from one frame to the next, so that
+// every frame is drawn whole; and the same frame again and again, which is
+// recorded and compared but not drawn.
 #include <benchmark/benchmark.h>
 
 #include "platform/draw/Draw.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 1120, kHeight = 700;
 
-void DrawFrame(const Image& notes, const ImageFont& font) {
+void DrawFrame(const Image& notes, const ImageFont& font, float shift) {
   SetAlpha(1);
   SetColor(255, 255, 255);
   SetScale(1, 1);
@@ -23,7 +25,7 @@ void DrawFrame(const Image& notes, const ImageFont& font) {
   SetColor(255, 245, 235);
   for (int i = 0; i < 20; ++i) {
     SetAlpha(i % 4 == 0 ? 0.8f : 1.0f);
-    DrawRect(20 + (i % 5) * 210, 20 + (i / 5) * 160, 180 + i, 120);
+    DrawRect(shift + 20 + (i % 5) * 210, 20 + (i / 5) * 160, 180 + i, 120);
   }
 
   SetAlpha(1);
@@ -31,14 +33,14 @@ void DrawFrame(const Image& notes, const ImageFont& font) {
   for (int set = 0; set < 5; ++set)
     for (int line = 0; line < 5; ++line) {
       float y = 60 + set * 120 + line * 15;
-      DrawLine(30, y, 1090, y);
+      DrawLine(shift + 30, y, shift + 1090, y);
     }
 
   SetScale(1.5f, 1.5f);
   for (int i = 0; i < 60; ++i) {
     SetAlpha(i % 3 == 0 ? 0.45f : 1.0f);
     SetColor(i % 2 ? 1 : 55, i % 2 ? 1 : 55, i % 2 ? 1 : 55);
-    DrawImage(notes, 30.0f + (i % 12) * 88.5f, 10.0f + (i / 12) * 130.25f, i % 18);
+    DrawImage(notes, shift + 30.0f + (i % 12) * 88.5f, 10.0f + (i / 12) * 130.25f, i % 18);
   }
 
   SetScale(1, 1);
@@ -46,11 +48,12 @@ void DrawFrame(const Image& notes, const ImageFont& font) {
   SetImageFont(font);
   SetColor(255, 255, 255);
   const char* names[] = {"C4", "D#4", "Eb5", "F2", "G", "A#3", "H1", "Cb", "8", "12"};
-  for (int i = 0; i < 10; ++i) DrawText(names[i], 40 + i * 105, 560);
+  for (int i = 0; i < 10; ++i) DrawText(names[i], shift + 40 + i * 105, 560);
   Flip(0);
 }
 
-void BM_DrawFrame(benchmark::State& state) {
+// moving: whether everything moves by a pixel from frame to frame.
+void DrawFrames(benchmark::State& state, bool moving) {
   RegisterEmbeddedArchive();
   Image notes = LoadAnimImage(Text(kArchivePrefix) + "Noten.png", 60, 140, 0, 18);
   ImageFont font = LoadImageFont(Text(kArchivePrefix) + "arial.ttf", 80, SMOOTHFONT);
@@ -63,12 +66,19 @@ void BM_DrawFrame(benchmark::State& state) {
   ShowGadget(window);
   WaitSystem();
   SetGraphics(CanvasGraphics(canvas));
-  DrawFrame(notes, font);  // warm the tint and glyph caches
-  for (auto _ : state) DrawFrame(notes, font);
+  // The tint and glyph caches warmed for both places.
+  DrawFrame(notes, font, 1);
+  DrawFrame(notes, font, 0);
+  int frame = 0;
+  for (auto _ : state) DrawFrame(notes, font, moving ? static_cast<float>(++frame % 2) : 0);
   SetGraphics(nullptr);
   FreeGadget(window);
 }
 
+void BM_DrawFrame(benchmark::State& state) { DrawFrames(state, true); }
+void BM_DrawFrameAgain(benchmark::State& state) { DrawFrames(state, false); }
+
 }  // namespace
 
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameAgain)->Unit(benchmark::kMillisecond);

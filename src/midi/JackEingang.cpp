@@ -97,6 +97,14 @@ class JackEingang : public MidiPort {
 
 }  // namespace
 
+bool JackServerAnswers() {
+  jack_status_t status;
+  jack_client_t* client = jack_client_open("Corvane Midi Probe", JackNoStartServer, &status);
+  if (!client) return false;
+  jack_client_close(client);
+  return true;
+}
+
 std::unique_ptr<MidiPort> CreateJackMidiIn(const Text& clientName, Text& error) {
   jack_status_t status;
   jack_client_t* client = jack_client_open(clientName.Utf8().c_str(), JackNoStartServer, &status);

@@ -39,3 +39,5 @@ std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& 
 // An input client of the JACK server, read by the program itself (any
 // status byte ends a system-exclusive message); null when no server runs.
 std::unique_ptr<MidiPort> CreateJackMidiIn(const Text& clientName, Text& error);
+// Whether a JACK server answers a client now.
+bool JackServerAnswers();

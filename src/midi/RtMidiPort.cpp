@@ -91,6 +91,14 @@ std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& 
     // The library's JACK input would let an unterminated system-exclusive
     // message swallow the notes after it: the program reads JACK itself.
     if (api == RtMidi::UNIX_JACK && direction == MidiDirection::In) return CreateJackMidiIn(clientName, error);
+    // The library's JACK output without a server tries to reach one again
+    // whenever its ports are counted, and loses a buffer each time: it is
+    // made only while a server answers (the settings window counts the
+    // ports at every opening, so a server started later is still found).
+    if (api == RtMidi::UNIX_JACK && !JackServerAnswers()) {
+      error = "no ALSA sequencer and no JACK server";
+      return nullptr;
+    }
     try {
       if (direction == MidiDirection::Out)
         return std::make_unique<RtMidiPort>(std::make_unique<RtMidiOut>(api, clientName.Utf8()), nullptr);

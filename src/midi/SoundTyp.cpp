@@ -74,6 +74,9 @@ int SoundTyp::CheckListe() {
     e->WorkOne();
     SoundListe.erase(current);
   }
+  // Once every sample has sounded to its end, the output rests until the
+  // next one.
+  SettleAudio();
   return 0;
 }
 

@@ -238,28 +238,32 @@ TEST_F(LookTest, GrandStaffWithAKeySignature) {
   // on the staff the learner chose ("System=?").
   const int key = Transposer::Transpose;
   Transposer::Transpose = 2;
-  LadeLektion(11, 3);
-  Ticks(200);
-  // The notes are drawn at random: on until one with a sharp is shown.
   auto signs = [] {
     std::vector<int> v;
     for (const auto& note : SpielFenster::Haupt->Liste) v.push_back(note->VorZeichen);
     return v;
   };
-  ASSERT_TRUE(TickUntil([&] {
-    const auto v = signs();
-    return std::any_of(v.begin(), v.end(), [](int s) { return s == 1; });
-  })) << "no sharp on the staff";
+  // The sharps stand before their notes: the same frame without them
+  // differs. The notes are drawn at random and a staff at rest draws no new
+  // ones, so the lesson is loaded again until a sharp is among the notes
+  // shown (one may wait beyond the window's right edge).
+  int unterschied = 0;
+  for (int attempt = 0; attempt < 100 && unterschied <= 100; ++attempt) {
+    LadeLektion(11, 3);
+    Ticks(200);
+    const std::vector<int> shown = signs();
+    if (std::none_of(shown.begin(), shown.end(), [](int v) { return v == 1; })) continue;
+    const auto mit = Bild();
+    for (const auto& note : SpielFenster::Haupt->Liste) note->VorZeichen = 0;
+    ZeichneAlles();
+    unterschied = Unterschied(mit, Bild());
+    for (size_t i = 0; i < shown.size(); ++i) SpielFenster::Haupt->Liste[i]->VorZeichen = shown[i];
+    ZeichneAlles();
+  }
+  EXPECT_GT(unterschied, 100) << "no sharp drawn on the staff";
   Screenshot("look-10-accidentals");
   IniClass::Schreiben("", "Allgemein", "NoteLang", "4|2");
   Transposer::Transpose = key;
-  // The sharps stand before their notes: the same frame without them.
-  const std::vector<int> shown = signs();
-  const auto mit = Bild();
-  for (const auto& note : SpielFenster::Haupt->Liste) note->VorZeichen = 0;
-  ZeichneAlles();
-  EXPECT_GT(Unterschied(mit, Bild()), 100);
-  for (size_t i = 0; i < shown.size(); ++i) SpielFenster::Haupt->Liste[i]->VorZeichen = shown[i];
 }
 
 // A staff window dragged across the note-name buttons goes under them: the

@@ -75,20 +75,20 @@ TEST(DamageTest, TilesDifferWhereTheirDrawingDiffers) {
     now.Reset(size, 1);
     for (const Item& i : c.before) before.Add(i.rect, i.key);
     for (const Item& i : c.now) now.Add(i.rect, i.key);
-    EXPECT_EQ(now.Differing(before), c.differing) << c.name;
+    EXPECT_EQ(now.Differing(before).Rects(), c.differing) << c.name;
   }
 
   // Against a grid of another size (none shown yet) every tile differs.
   TileKeys now, none;
   now.Reset(size, 1);
-  EXPECT_EQ(now.Differing(none), std::vector<QRect>{QRect(QPoint(0, 0), size)});
+  EXPECT_EQ(now.Differing(none).Rects(), std::vector<QRect>{QRect(QPoint(0, 0), size)});
   // Filling starts every tile afresh.
   TileKeys drawn, blank;
   drawn.Reset(size, 1);
   blank.Reset(size, 1);
   drawn.Add({0, 0, 100, 70}, 5);
   drawn.Fill(1);
-  EXPECT_TRUE(drawn.Differing(blank).empty());
+  EXPECT_TRUE(drawn.Differing(blank).Empty());
 }
 
 }  // namespace

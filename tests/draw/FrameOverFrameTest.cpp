@@ -1,7 +1,8 @@
 // A canvas's frame is drawn over the frame before it: clearing repaints
-// only where something was drawn, and only tiles whose drawing changed are
-// compared and shown. Whatever the frames before, what the canvas shows
-// must be exactly the frame as drawn on a fresh target.
+// only where something was drawn, only tiles whose drawing changed are
+// compared and shown, and a frame whose drawing is that of the frame shown
+// last is not drawn at all. Whatever the frames before, what the canvas
+// shows must be exactly the frame as drawn on a fresh target.
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "DrawProbe.h"
+#include "platform/draw/DrawInternal.h"
 #include "platform/gui/GuiBackend.h"
 #include "platform/gui/Gui.h"
 
@@ -49,6 +51,7 @@ class FrameOverFrameTest : public testing::Test {
     SetTransform(0, 1, 1);
     SetOrigin(0, 0);
     SetViewport(0, 0, 9999, 9999);
+    SetImageFont(nullptr);
     SetClsColor(f.clear.r, f.clear.g, f.clear.b);
     Cls();
     f.draw();
@@ -79,6 +82,23 @@ class FrameOverFrameTest : public testing::Test {
       for (int x = 0; x < width; ++x) shown.push_back(shot.pixel(x, y) & 0xffffff);
     EXPECT_EQ(Wrong(read, fresh, width), "") << "read in the frame";
     EXPECT_EQ(Wrong(shown, fresh, width), "") << "shown";
+  }
+
+  // What the canvas shows after its last frame is the frame as drawn on a
+  // fresh target (the canvas is not read in the frame, which would draw it).
+  void ShownAsDrawnAfresh(const Frame& f) {
+    const int width = GadgetWidth(canvas), height = GadgetHeight(canvas);
+    QImage shot = GrabGadget(canvas).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(width, height));
+    std::vector<uint32_t> shown;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) shown.push_back(shot.pixel(x, y) & 0xffffff);
+    SetGraphics(CreateOffscreenGraphics(width, height));
+    Begin(f);
+    std::vector<uint32_t> fresh;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) fresh.push_back(ReadPixel(x, y) & 0xffffff);
+    EXPECT_EQ(Wrong(shown, fresh, width), "");
   }
 
   // The first pixels that differ, and how many do.
@@ -196,6 +216,135 @@ TEST_F(FrameOverFrameTest, OnlyWhatChangedIsPaintedAgain) {
   // The red square moves within one tile: that tile alone.
   EXPECT_EQ(frame(15), QRegion(0, 32, 32, 32));
   EXPECT_TRUE(frame(15).isEmpty());
+}
+
+// Frames that differ from one scene in one respect each: every respect
+// that decides pixels makes a frame that is drawn and shown; only the very
+// same frame is left undrawn.
+TEST_F(FrameOverFrameTest, OnlyTheVerySameFrameIsLeftUndrawn) {
+  ImageFont big = LoadImageFont(kLiberationSans, 30, SMOOTHFONT);
+  Image otherCells = LoadAnimImage(Fixture("cells.png"), 8, 8, 0, 6);  // the same pixels, another image
+  ASSERT_TRUE(big);
+  ASSERT_TRUE(otherCells);
+  // What the scene is drawn with.
+  struct Scene {
+    Rgb clear{44, 55, 88};
+    float rectX = 10;
+    Rgb rectColour{255, 0, 0};
+    float ovalAlpha = 0.6f;
+    float imageScale = 2;
+    float imageRotation = 0;
+    Image image;
+    int imageFrame = 1;
+    float partWidth = 4;
+    ImageFont textFont;
+    const char* text = "Tick 12";
+    float lineOriginX = 5;
+    int lineViewportWidth = 150;
+    bool withLine = true;
+  };
+  auto draw = [](const Scene& s) {
+    SetColor(s.rectColour.r, s.rectColour.g, s.rectColour.b);
+    DrawRect(s.rectX, 10, 30, 20);
+    SetAlpha(s.ovalAlpha);
+    SetColor(0, 0, 255);
+    DrawOval(60, 10, 40, 30);
+    SetAlpha(1);
+    SetColor(255, 255, 255);
+    SetTransform(s.imageRotation, s.imageScale, s.imageScale);
+    DrawImage(s.image, 110, 10, s.imageFrame);
+    SetTransform(0, 1, 1);
+    DrawSubImageRect(s.image, 150, 10, 16, 16, 0, 0, s.partWidth, 8, 2);
+    SetImageFont(s.textFont);
+    SetColor(255, 255, 0);
+    DrawText(s.text, 10, 60);
+    if (!s.withLine) return;
+    SetOrigin(s.lineOriginX, 5);
+    SetViewport(0, 0, s.lineViewportWidth, 110);
+    SetColor(0, 255, 0);
+    DrawLine(0, 90, 180, 100);
+    SetOrigin(0, 0);
+    SetViewport(0, 0, 9999, 9999);
+  };
+  Scene base;
+  base.image = cells;
+  base.textFont = font;
+  struct Change {
+    const char* name;
+    std::function<void(Scene&)> change;
+  };
+  const Change changes[] = {
+      {"nothing: the same frame", [](Scene&) {}},
+      {"the clear colour", [](Scene& s) { s.clear = {0, 90, 0}; }},
+      {"a position", [](Scene& s) { s.rectX = 11; }},
+      {"a colour", [](Scene& s) { s.rectColour = {255, 0, 1}; }},
+      {"an alpha", [](Scene& s) { s.ovalAlpha = 0.5f; }},
+      {"a scale", [](Scene& s) { s.imageScale = 1.5f; }},
+      {"a rotation", [](Scene& s) { s.imageRotation = 10; }},
+      {"an image's frame", [](Scene& s) { s.imageFrame = 3; }},
+      {"another image of the same pixels", [&](Scene& s) { s.image = otherCells; }},
+      {"a part of an image", [](Scene& s) { s.partWidth = 8; }},
+      {"a font", [&](Scene& s) { s.textFont = big; }},
+      {"a text", [](Scene& s) { s.text = "Tick 13"; }},
+      {"an origin", [](Scene& s) { s.lineOriginX = 8; }},
+      {"a viewport", [](Scene& s) { s.lineViewportWidth = 120; }},
+      {"the last item left out", [](Scene& s) { s.withLine = false; }},
+  };
+  const int width = GadgetWidth(canvas), height = GadgetHeight(canvas);
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    Scene changed = base;
+    c.change(changed);
+    const Frame first{"the scene", base.clear, [&] { draw(base); }};
+    const Frame next{c.name, changed.clear, [&] { draw(changed); }};
+    // The scene is shown, then the frame changed in one respect.
+    SetGraphics(CanvasGraphics(canvas));
+    Begin(first);
+    Flip(0);
+    const long long skipped = CanvasGraphics(canvas)->framesSkipped;
+    Begin(next);
+    Flip(0);
+    const bool same = std::string(c.name).starts_with("nothing");
+    EXPECT_EQ(CanvasGraphics(canvas)->framesSkipped - skipped, same ? 1 : 0);
+    ShownAsDrawnAfresh(next);
+  }
+
+  // The very same frame is drawn all the same where the canvas's pixels
+  // are not the last frame's: in a buffer of a new size, and after a frame
+  // whose pixels were read in its middle.
+  const Frame scene{"the scene", base.clear, [&] { draw(base); }};
+  const struct {
+    const char* name;
+    std::function<void()> between;
+  } fresh[] = {
+      {"after the canvas grew", [&] {
+         SetGadgetShape(canvas, 0, 0, width + 30, height + 20);
+         for (int i = 0; i < 3; ++i) WaitSystem();
+       }},
+      {"after a frame read in its middle", [&] {
+         SetGraphics(CanvasGraphics(canvas));
+         Begin({"half", base.clear, [] {
+                  SetColor(9, 9, 9);
+                  DrawRect(0, 0, 50, 50);
+                }});
+         ReadPixel(1, 1);
+         draw(base);
+         Flip(0);
+       }},
+  };
+  for (const auto& f : fresh) {
+    SCOPED_TRACE(f.name);
+    SetGraphics(CanvasGraphics(canvas));
+    Begin(scene);
+    Flip(0);
+    f.between();
+    SetGraphics(CanvasGraphics(canvas));
+    const long long skipped = CanvasGraphics(canvas)->framesSkipped;
+    Begin(scene);
+    Flip(0);
+    EXPECT_EQ(CanvasGraphics(canvas)->framesSkipped, skipped);
+    ShownAsDrawnAfresh(scene);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The canvas's two buffers: what a grab shows where no frame reached, and
-// a presented frame that stays shown while the next one is drawn.
+// The canvas's buffer: what a grab shows where no frame reached, a buffer
+// that stays the same object frame after frame, and what it holds after
+// the canvas grew. (That a frame being drawn is not shown before it is
+// finished is the drawing layer's: it draws a frame only at its end.)
 #include <QPainter>
 
 #include "GuiTestUtil.h"
@@ -47,38 +49,32 @@ TEST_F(CanvasFrameTest, GrabOfACanvasLargerThanItsFrameShowsTheBackgroundBeyondI
   }
 }
 
-TEST_F(CanvasFrameTest, PresentedFrameStaysShownWhileTheNextIsDrawnWithoutACopy) {
+TEST_F(CanvasFrameTest, EachPresentedFrameIsShownFromOneBuffer) {
   Gadget w = Window(200, 150);
   Gadget canvas = CreateCanvas(0, 0, 80, 60, w);
   QImage* back = CanvasBackBuffer(canvas);
   ASSERT_TRUE(back);
-  back->fill(QColor(255, 0, 0));
-  CanvasPresent(canvas);
-
-  for (QColor next : {QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)}) {
+  const uchar* bits = back->constBits();
+  for (QColor next : {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)}) {
     SCOPED_TRACE(next.name().toStdString());
-    QColor shown(Grabbed(canvas).pixel(40, 30));
     ASSERT_EQ(CanvasBackBuffer(canvas), back);  // the same buffer object, frame after frame
     EXPECT_EQ(back->size(), QSize(80, 60));
-    // Drawing the next frame starts on a buffer of its own: no copy of
-    // the shown frame is made, and the shown frame does not change.
-    const uchar* bits = back->constBits();
     {
       QPainter painter(back);
       painter.fillRect(back->rect(), next);
     }
-    EXPECT_EQ(back->constBits(), bits);
-    EXPECT_EQ(Name(Grabbed(canvas).pixel(40, 30)), shown.name().toStdString());
+    EXPECT_EQ(back->constBits(), bits);  // drawn where it is: no copy is made
     CanvasPresent(canvas);
     Drain();
     EXPECT_EQ(Name(Grabbed(canvas).pixel(40, 30)), next.name().toStdString());
   }
 
-  // After the canvas grew, the next frame gets a buffer of the new size,
-  // cleared to black; the last frame stays shown until then.
+  // After the canvas grew, its buffer has the new size: the last frame at
+  // its top left, black beyond it, until the next frame is drawn.
   SetGadgetShape(canvas, 0, 0, 120, 90);
   back = CanvasBackBuffer(canvas);
   EXPECT_EQ(back->size(), QSize(120, 90));
+  EXPECT_EQ(Name(back->pixel(40, 30)), "#ffff00");
   EXPECT_EQ(Name(back->pixel(100, 80)), "#000000");
   EXPECT_EQ(Name(Grabbed(canvas).pixel(40, 30)), "#ffff00");
 }

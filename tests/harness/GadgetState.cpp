@@ -39,7 +39,7 @@ void StopProgramTimers() {
 }
 
 std::vector<uint32_t> CanvasShown() {
-  const QImage& frame = MDI::Canvas->front;
+  const QImage& frame = MDI::Canvas->back;
   std::vector<uint32_t> pixels;
   pixels.reserve(static_cast<size_t>(frame.width()) * frame.height());
   for (int y = 0; y < frame.height(); ++y)

@@ -32,6 +32,9 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
   return true;
 }
 
+// The engine's view behind an HTML view widget; null while it has none.
+inline QWebEngineView* WebView(const QWidget* engine) { return qobject_cast<QWebEngineView*>(const_cast<QWidget*>(engine)); }
+
 // Runs JavaScript in the page and waits for its result: in a world of the
 // test's own, which runs while the pages' own script is off.
 inline QVariant RunJs(QWebEngineView* view, const QString& script) {

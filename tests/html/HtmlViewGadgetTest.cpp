@@ -29,7 +29,7 @@ class HtmlViewGadgetTest : public ::testing::Test {
     while (HtmlViewStatus(view) != 0);
   }
   static QWebEngineView* Engine(const Gadget& view) {
-    return static_cast<HtmlViewWidget*>(GadgetWidget(view))->Engine();
+    return WebView(static_cast<HtmlViewWidget*>(GadgetWidget(view))->Engine());
   }
 
   TempHome home;

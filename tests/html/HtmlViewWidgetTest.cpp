@@ -47,8 +47,8 @@ TEST_F(HtmlViewWidgetTest, LoadsALocalPageWithItsImageLazily) {
   EXPECT_NE(view.Status(), 0) << "loading right after the call";
   ASSERT_TRUE(Loaded(view));
   EXPECT_EQ(view.CurrentUrl(), Path("leer.html"));
-  EXPECT_EQ(view.Engine()->title(), QString("Leer"));
-  EXPECT_EQ(RunJs(view.Engine(), "document.getElementById('logo').naturalWidth").toInt(), 40);
+  EXPECT_EQ(WebView(view.Engine())->title(), QString("Leer"));
+  EXPECT_EQ(RunJs(WebView(view.Engine()), "document.getElementById('logo').naturalWidth").toInt(), 40);
 }
 
 TEST_F(HtmlViewWidgetTest, ARewrittenFileIsReadAgain) {
@@ -58,7 +58,7 @@ TEST_F(HtmlViewWidgetTest, ARewrittenFileIsReadAgain) {
     Write("Lektion.html", std::string("<html><head><title>") + word + "</title></head></html>");
     view.Go(Path("Lektion.html"));
     ASSERT_TRUE(Loaded(view));
-    EXPECT_EQ(view.Engine()->title(), QString(word));
+    EXPECT_EQ(WebView(view.Engine())->title(), QString(word));
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(HtmlViewWidgetTest, FollowsLinksAndGoesBackAndForward) {
   ASSERT_TRUE(Loaded(view));
   view.Go(Path("page.html"));
   ASSERT_TRUE(Loaded(view));
-  ClickElement(view.Engine(), "link");
+  ClickElement(WebView(view.Engine()), "link");
   ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("second.html") && view.Status() == 0; }));
   EXPECT_EQ(reported, 0) << "style 0 follows links without reporting them";
 
@@ -82,7 +82,7 @@ TEST_F(HtmlViewWidgetTest, FollowsLinksAndGoesBackAndForward) {
   EXPECT_EQ(view.CurrentUrl(), Path("leer.html"));
   view.Forward();
   ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("page.html") && view.Status() == 0; }));
-  EXPECT_EQ(view.Engine()->title(), QString("Page"));
+  EXPECT_EQ(WebView(view.Engine())->title(), QString("Page"));
 }
 
 TEST_F(HtmlViewWidgetTest, NoNavigateReportsTheClickedAddressAndStays) {
@@ -91,16 +91,16 @@ TEST_F(HtmlViewWidgetTest, NoNavigateReportsTheClickedAddressAndStays) {
   view.setGeometry(5, 5, 630, 390);
   view.Go(Path("page.html"));
   ASSERT_TRUE(Loaded(view));
-  ClickElement(view.Engine(), "link");
+  ClickElement(WebView(view.Engine()), "link");
   ASSERT_TRUE(WaitFor([&] { return links.size() == 1; }));
   WaitFor([] { return false; }, 600);  // two clicks in a row would make a double click
-  ClickElement(view.Engine(), "web");
+  ClickElement(WebView(view.Engine()), "web");
   ASSERT_TRUE(WaitFor([&] { return links.size() == 2; })) << links.size();
   EXPECT_EQ(links[0], Text("file://" + home.File("second.html")));
   EXPECT_EQ(links[1], Text("https://example.org/page?a=1&b=2"));
   WaitFor([] { return false; }, 300);
   EXPECT_EQ(view.CurrentUrl(), Path("page.html"));
-  EXPECT_EQ(view.Engine()->title(), QString("Page"));
+  EXPECT_EQ(WebView(view.Engine())->title(), QString("Page"));
 }
 
 TEST_F(HtmlViewWidgetTest, TheWaitEndsOnAPageThatNeverLoads) {
@@ -124,7 +124,7 @@ TEST_F(HtmlViewWidgetTest, StatusFollowsTheLastOfTwoQuickNavigations) {
     view.Go(Path("second.html"));
     ASSERT_TRUE(Loaded(view));
     EXPECT_EQ(view.CurrentUrl(), Path("second.html"));
-    EXPECT_EQ(view.Engine()->title(), QString("Second")) << "round " << round;
+    EXPECT_EQ(WebView(view.Engine())->title(), QString("Second")) << "round " << round;
   }
 }
 
@@ -140,11 +140,11 @@ TEST_F(HtmlViewWidgetTest, NoScriptOfAPageRuns) {
   view.setGeometry(5, 5, 630, 390);
   view.Go(Path("script.html"));
   ASSERT_TRUE(Loaded(view));
-  EXPECT_EQ(view.Engine()->title(), QString("Static"));
+  EXPECT_EQ(WebView(view.Engine())->title(), QString("Static"));
   // Links, back and forward need no script.
-  ClickElement(view.Engine(), "link");
+  ClickElement(WebView(view.Engine()), "link");
   ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("second.html") && view.Status() == 0; }));
   view.Back();
   ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("script.html") && view.Status() == 0; }));
-  EXPECT_EQ(view.Engine()->title(), QString("Static"));
+  EXPECT_EQ(WebView(view.Engine())->title(), QString("Static"));
 }

@@ -49,8 +49,8 @@ TEST(PreviewPageTest, WordsWiderThanThePageWrap) {
       std::ofstream(home.File("Lektion.html"), std::ios::binary) << page;
       view.Go(Text(home.File("Lektion.html")));
       ASSERT_TRUE(WaitFor([&] { return view.Status() == 0; }));
-      const int wide = RunJs(view.Engine(), "document.documentElement.scrollWidth").toInt();
-      const int shown = RunJs(view.Engine(), "document.documentElement.clientWidth").toInt();
+      const int wide = RunJs(WebView(view.Engine()), "document.documentElement.scrollWidth").toInt();
+      const int shown = RunJs(WebView(view.Engine()), "document.documentElement.clientWidth").toInt();
       EXPECT_GT(shown, 0);
       EXPECT_LE(wide, shown) << "the page scrolls sideways";
     }

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include <QElapsedTimer>
-#include <QWebEngineView>
 
 #include "AppHarness.h"
 #include "BrowserFixture.h"
@@ -153,11 +152,13 @@ TEST(Preview, ALanguageFileWithMarkupGivesThePageTextOnly) {
   ASSERT_TRUE(WaehleEintrag(1));
   auto* view = static_cast<HtmlViewWidget*>(LektionenBrowser::HtmlView->widget.data());
   ASSERT_TRUE(view && view->Engine());
+  // The engine view's page title, read through its property: the engine
+  // module's headers stay out of the program's tests.
   const QString titel = "<img src=x onerror=\"document.title='ran'\">Les{001}son: Mine";
   QElapsedTimer clock;
   clock.start();
-  while (view->Engine()->title() != titel && clock.elapsed() < 30000) WaitSystem();
-  EXPECT_EQ(view->Engine()->title(), titel);
+  while (view->Engine()->property("title").toString() != titel && clock.elapsed() < 30000) WaitSystem();
+  EXPECT_EQ(view->Engine()->property("title").toString(), titel);
   EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LektionenBrowser::Window));
   Pump();
   SetLocalizationLanguage(vorher);

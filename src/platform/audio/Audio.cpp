@@ -126,9 +126,15 @@ void ResumeChannel(const Channel& channel) {
   // Nothing pauses a started channel, so a started one is playing or
   // finished: either way it must not start again.
   if (!channel || !channel->Live() || channel->started) return;
+  RestOutput(false);
   alSourcePlay(channel->source);
   channel->started = true;
   Playing().push_back(channel);
+}
+
+void SettleAudio() {
+  ReleaseFinished();
+  if (Playing().empty()) RestOutput(true);
 }
 
 std::vector<Text> AudioDrivers() {

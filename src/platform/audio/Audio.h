@@ -24,6 +24,10 @@ Channel CueSound(const Sound& sound);
 // Calls on a null or finished channel do nothing.
 void SetChannelVolume(const Channel& channel, float volume);  // 0..1
 void ResumeChannel(const Channel& channel);
+// Lets the output rest while no channel plays: mixing silence costs
+// processor time for as long as the program is open. Call it now and then;
+// the next channel started wakes the output.
+void SettleAudio();
 // The output devices the settings window lists.
 std::vector<Text> AudioDrivers();
 // Stops every channel and closes the output device, so that everything

@@ -3,7 +3,11 @@
 #include <AL/alext.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -12,17 +16,24 @@
 namespace {
 constexpr ALCint kNullRate = 44100;
 // Mono sources the context offers: room for every note of a fast passage
-// to ring on while the samples fade.
-constexpr ALCint kMonoSources = 1024;
-constexpr ALCint kStereoSources = 64;
+// to ring on while the samples fade. A sample lasts 2.3 seconds, so these
+// carry more than a hundred notes a second; each source the context offers
+// takes some kilobytes of the mixer's memory, sounding or not.
+constexpr ALCint kMonoSources = 256;
+constexpr ALCint kStereoSources = 16;
 
 struct OutputState {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool tried = false;
   unsigned generation = 1;
+  bool resting = false;
+  // The null output's renderer, and its rest.
   std::thread renderer;
   std::atomic<bool> stop{false};
+  std::mutex restLock;
+  std::condition_variable restChanged;
+  bool rendererRests = false;
 };
 
 OutputState& State() {
@@ -30,13 +41,21 @@ OutputState& State() {
   return *state;
 }
 
-// Mixes the loopback device at real-time pace and drops the result.
-void RenderNull(ALCdevice* device, std::atomic<bool>* stop) {
+// Mixes the loopback device at real-time pace and drops the result; while
+// the output rests it waits.
+void RenderNull(ALCdevice* device, OutputState* s) {
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
   constexpr int kFrames = kNullRate / 100;  // 10 ms
   std::vector<short> scratch(kFrames * 2);
   auto next = std::chrono::steady_clock::now();
-  while (!stop->load()) {
+  while (!s->stop.load()) {
+    {
+      std::unique_lock<std::mutex> lock(s->restLock);
+      if (s->rendererRests) {
+        s->restChanged.wait(lock, [s] { return !s->rendererRests || s->stop.load(); });
+        next = std::chrono::steady_clock::now();
+      }
+    }
     render(device, scratch.data(), kFrames);
     next += std::chrono::milliseconds(10);
     std::this_thread::sleep_until(next);
@@ -59,7 +78,8 @@ bool OpenNullOutput(OutputState& s) {
     return false;
   }
   s.stop = false;
-  s.renderer = std::thread(RenderNull, s.device, &s.stop);
+  s.rendererRests = false;
+  s.renderer = std::thread(RenderNull, s.device, &s);
   return true;
 }
 
@@ -103,7 +123,11 @@ unsigned OutputGeneration() { return State().generation; }
 void CloseOutput() {
   OutputState& s = State();
   if (s.renderer.joinable()) {
-    s.stop = true;
+    {
+      std::lock_guard<std::mutex> lock(s.restLock);
+      s.stop = true;
+    }
+    s.restChanged.notify_all();
     s.renderer.join();
   }
   if (s.context) {
@@ -114,5 +138,28 @@ void CloseOutput() {
   s.context = nullptr;
   s.device = nullptr;
   s.tried = false;
+  s.resting = false;
   ++s.generation;
+}
+
+void RestOutput(bool rest) {
+  OutputState& s = State();
+  if (!s.context || s.resting == rest) return;
+  s.resting = rest;
+  if (s.renderer.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(s.restLock);
+      s.rendererRests = rest;
+    }
+    s.restChanged.notify_all();
+    return;
+  }
+  if (!alcIsExtensionPresent(s.device, "ALC_SOFT_pause_device")) return;
+  // The library's wave-file writer cannot rest: started again, it writes
+  // over the head of its file. It is chosen as the first of the drivers
+  // named in the library's setting (the device's name does not tell it).
+  const char* drivers = std::getenv("ALSOFT_DRIVERS");
+  if (drivers && std::string_view(drivers).substr(0, std::string_view(drivers).find(',')) == "wave") return;
+  const char* function = rest ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+  if (auto change = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(s.device, function))) change(s.device);
 }

@@ -12,3 +12,6 @@ bool EnsureOutput();
 // made under an older generation are no longer valid.
 unsigned OutputGeneration();
 void CloseOutput();
+// Stops the mixing of the open output (rest) or starts it again; a resting
+// output costs no processor time. Repeated calls change nothing.
+void RestOutput(bool rest);

@@ -18,17 +18,10 @@ Graphics CanvasGraphics(const Gadget& canvas) {
 
 QImage* ResolveTarget(GraphicsData& g) {
   if (!g.isCanvas) return &g.own;
-  // Within a frame the buffer stays the one being drawn, even when the
+  // Within a frame the buffer stays the one it began with, even when the
   // canvas changes size meanwhile (a nested event loop); between frames
-  // it follows the canvas's size.
-  if (g.painter->isActive()) {
-    if (!g.canvas.expired()) return g.target;
-    // The canvas was destroyed in the middle of the frame, and its buffer
-    // with it: ending the painter would touch freed memory, so the painter
-    // is abandoned (a few bytes lost once) and the frame with it.
-    (void)g.painter.release();
-    g.painter = std::make_unique<QPainter>();
-  }
+  // it follows the canvas's size. Once the canvas is gone, so is its buffer.
+  if (g.frameOpen) return g.canvas.expired() ? nullptr : g.target;
   Gadget canvas = g.canvas.lock();
   g.target = canvas ? CanvasBackBuffer(canvas) : nullptr;
   return g.target;
@@ -40,6 +33,6 @@ void PresentTarget(GraphicsData& g) {
   if (!canvas) return;
   // A frame shown before this one, of this size, tells which tiles may
   // differ; otherwise all may.
-  CanvasPresent(canvas, g.keys.Differing(g.shownKeys));
+  CanvasPresent(canvas, g.keys.Differing(g.shownKeys).Rects());
   g.shownKeys = g.keys;
 }

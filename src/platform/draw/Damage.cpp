@@ -98,7 +98,15 @@ void TileKeys::Add(const QRect& rect, uint64_t item) {
     }
 }
 
-std::vector<QRect> TileKeys::Differing(const TileKeys& other) const {
-  if (other.size_ != size_) return RunsOf(size_, columns_, rows_, [](size_t) { return true; });
-  return RunsOf(size_, columns_, rows_, [&](size_t i) { return keys_[i] != other.keys_[i]; });
+TileDamage TileKeys::Differing(const TileKeys& other) const {
+  TileDamage differing;
+  differing.Reset(size_, other.size_ != size_);
+  if (other.size_ != size_) return differing;
+  const int kTile = TileDamage::kTile;
+  for (int row = 0; row < rows_; ++row)
+    for (int column = 0; column < columns_; ++column) {
+      const size_t i = static_cast<size_t>(row) * columns_ + column;
+      if (keys_[i] != other.keys_[i]) differing.Mark(QRect(column * kTile, row * kTile, kTile, kTile));
+    }
+  return differing;
 }

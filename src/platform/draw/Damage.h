@@ -1,7 +1,7 @@
-// What a target's pixels went through, kept on a grid of square tiles:
-// where anything was drawn, and a fingerprint of what was drawn there.
-// Both are cheap to keep whatever is drawn, and come back as a few
-// rectangles. Platform code only (includes Qt).
+// What a target's pixels went through, kept on a grid of square tiles: a
+// fingerprint of what was drawn on each, and sets of tiles (those whose
+// fingerprints changed), which come back as a few rectangles. Both are
+// cheap to keep whatever is drawn. Platform code only (includes Qt).
 #pragma once
 
 #include <QRect>
@@ -42,9 +42,9 @@ class TileKeys {
   void Fill(uint64_t value);
   // Adds an item to the fingerprint of every tile the rectangle touches.
   void Add(const QRect& rect, uint64_t item);
-  // The tiles whose fingerprints differ from the other's (as Rects does);
-  // every tile when the sizes differ.
-  std::vector<QRect> Differing(const TileKeys& other) const;
+  // The tiles whose fingerprints differ from the other's; every tile when
+  // the sizes differ.
+  TileDamage Differing(const TileKeys& other) const;
 
  private:
   QSize size_;

@@ -38,26 +38,48 @@ QImage TintImage(const QImage& source, QRgb colour) {
   return out;
 }
 
-const QImage& ImageData::Prepare(int frame, QRgb colour, const QRect& source, const QSize& size) {
+QRect InkOf(const QImage& image) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+ImageData::Prepared ImageData::Prepare(int frame, QRgb colour, const QRect& source, const QSize& size) {
   const QImage& whole = frames[frame];
-  if (colour == qRgb(255, 255, 255) && source == whole.rect() && size == whole.size()) return whole;
+  if (colour == qRgb(255, 255, 255) && source == whole.rect() && size == whole.size()) {
+    if (inks.size() != frames.size()) {
+      inks.clear();
+      for (const QImage& f : frames) inks.push_back(InkOf(f));
+    }
+    return {whole, inks[frame]};
+  }
   for (Ready& r : ready)
     if (r.frame == frame && r.colour == colour && r.source == source && r.size == size) {
       r.lastUse = NextUse();
-      return r.image;
+      return {r.image, r.ink};
     }
   QImage image = whole.copy(source);
   if (colour != qRgb(255, 255, 255)) image = TintImage(image, colour);
   if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  Ready fresh{frame, colour, source, size, NextUse(), std::move(image)};
+  const QRect ink = InkOf(image);
+  Ready fresh{frame, colour, source, size, NextUse(), std::move(image), ink};
   if (ready.size() < kReadyPerImage) {
     ready.push_back(std::move(fresh));
-    return ready.back().image;
+    return {ready.back().image, ready.back().ink};
   }
   auto oldest = std::min_element(ready.begin(), ready.end(),
                                  [](const Ready& a, const Ready& b) { return a.lastUse < b.lastUse; });
   *oldest = std::move(fresh);
-  return oldest->image;
+  return {oldest->image, oldest->ink};
 }
 
 Image LoadImage(const Text& url) {

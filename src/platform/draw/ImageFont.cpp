@@ -7,6 +7,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -62,7 +64,7 @@ struct ImageFontData {
     if (face) FT_Done_Face(face);
   }
 
-  std::string bytes;  // the face reads from these for as long as it lives
+  std::shared_ptr<const std::string> bytes;  // the face reads from these for as long as it lives
   FT_Face face = nullptr;
   bool smooth = true;
   int ascender = 0, lineHeight = 0;
@@ -108,14 +110,32 @@ const Glyph& ImageFontData::GlyphOf(char32_t c) {
   return g;
 }
 
+namespace {
+
+// The bytes of a font file, read once however many sizes of it are loaded
+// (the program loads its text face in four sizes); kept while a face uses
+// them.
+std::shared_ptr<const std::string> FontBytes(const Text& url) {
+  static std::map<Text, std::weak_ptr<const std::string>> files;
+  std::weak_ptr<const std::string>& kept = files[url];
+  if (auto bytes = kept.lock()) return bytes;
+  auto loaded = LoadBytes(url);
+  if (!loaded || loaded->empty()) return nullptr;
+  auto bytes = std::make_shared<const std::string>(std::move(*loaded));
+  kept = bytes;
+  return bytes;
+}
+
+}  // namespace
+
 ImageFont LoadImageFont(const Text& url, int pixelSize, int style) {
   if (pixelSize < 1 || !Library()) return nullptr;
-  auto bytes = LoadBytes(url);
-  if (!bytes || bytes->empty()) return nullptr;
+  auto bytes = FontBytes(url);
+  if (!bytes) return nullptr;
   auto font = std::make_shared<ImageFontData>();
-  font->bytes = std::move(*bytes);
-  if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(font->bytes.data()),
-                         static_cast<FT_Long>(font->bytes.size()), 0, &font->face) != 0) {
+  font->bytes = std::move(bytes);
+  if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(font->bytes->data()),
+                         static_cast<FT_Long>(font->bytes->size()), 0, &font->face) != 0) {
     font->face = nullptr;
     return nullptr;
   }
@@ -137,12 +157,11 @@ ImageFontData* DefaultFont() {
   return font.get();
 }
 
-ImageFontData* CurrentFont() {
-  const ImageFont& font = CurrentState()->font;
-  return font ? font.get() : DefaultFont();
-}
+ImageFontData* CurrentFont() { return FontOf(*CurrentState()); }
 
 }  // namespace
+
+ImageFontData* FontOf(const DrawState& s) { return s.font ? s.font.get() : DefaultFont(); }
 
 int TextWidth(const Text& text) {
   ImageFontData* font = CurrentFont();
@@ -218,29 +237,37 @@ ImageFontData::Line& ImageFontData::Compose(const Text& text, QRgb colour) {
 }
 
 void DrawText(const Text& text, float x, float y) {
-  ImageFontData* font = CurrentFont();
-  if (!font || text.Empty()) return;
-  GraphicsData* g = ActiveTarget();
-  if (!g) return;
-  const DrawState& s = g->state;
-  ImageFontData::Line& line = font->Compose(text, s.Colour());
-  if (line.image.isNull()) return;
+  if (text.Empty()) return;
+  DrawCall call;
+  call.kind = DrawCall::kText;
+  call.state = *CurrentState();
+  call.x = x;
+  call.y = y;
+  call.text = text;
+  Record(std::move(call));
+}
+
+Mark TextCall(GraphicsData& g, const DrawCall& call, bool paint) {
+  const DrawState& s = call.state;
+  ImageFontData* font = FontOf(s);
+  if (!font) return {};
+  ImageFontData::Line& line = font->Compose(call.text, s.Colour());
+  if (line.image.isNull()) return {};
   QRectF local(QPointF(line.offset), QSizeF(line.image.size()));
   if (!s.Upright()) {
-    QTransform placed = ItemTransform(s, x, y);
-    g->painter->setTransform(placed);
-    g->painter->drawImage(local, line.image);
-    g->painter->resetTransform();
-    MarkDrawn(*g, TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local));
-    return;
+    QTransform placed = ItemTransform(s, call.x, call.y);
+    if (paint) {
+      g.painter.setTransform(placed);
+      g.painter.drawImage(local, line.image);
+      g.painter.resetTransform();
+    }
+    return {TransformedBox(placed, local), TransformedItem(line.image.cacheKey(), placed, local)};
   }
-  QRect box = DeviceBox(s, x, y, local);
-  if (box.isEmpty()) return;
-  if (box.size() == line.image.size()) {
-    BlendImage(*g, box.topLeft(), line.image);
-    return;
-  }
+  QRect box = DeviceBox(s, call.x, call.y, local);
+  if (box.isEmpty()) return {};
+  // A line's image is cut to the boxes of its glyphs: its ink, or a little more.
+  if (box.size() == line.image.size()) return BlendImage(g, box.topLeft(), line.image, line.image.rect(), paint);
   if (line.scaled.size() != box.size())
     line.scaled = line.image.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  BlendImage(*g, box.topLeft(), line.scaled);
+  return BlendImage(g, box.topLeft(), line.scaled, line.scaled.rect(), paint);
 }

@@ -104,8 +104,8 @@ class CanvasWidget : public ClientWidget {
     // The canvas paints every pixel it is asked for itself (it is opaque):
     // where no frame reaches, as before the first one or after the canvas
     // grew, it shows its background, so that a grab is always defined.
-    QRect frame = g ? QRect(QPoint(0, 0), g->front.size()) : QRect();
-    for (const QRect& r : event->region() & frame) painter.drawImage(r.topLeft(), g->front, r);
+    QRect frame = g ? QRect(QPoint(0, 0), g->back.size()) : QRect();
+    for (const QRect& r : event->region() & frame) painter.drawImage(r.topLeft(), g->back, r);
     QColor background = autoFillBackground() ? palette().color(QPalette::Window) : QColor(Qt::black);
     for (const QRect& r : event->region().subtracted(frame)) painter.fillRect(r, background);
     if (!g) return;
@@ -172,8 +172,11 @@ QImage* CanvasBackBuffer(const Gadget& canvas) {
   if (!g) return nullptr;
   QSize size = g->widget->size().expandedTo(QSize(1, 1));
   if (g->back.size() != size) {
-    g->back = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    g->back.fill(Qt::black);
+    // The canvas shows the frame it has until the next one is drawn.
+    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::black);
+    if (!g->back.isNull()) QPainter(&resized).drawImage(0, 0, g->back);
+    g->back = std::move(resized);
   }
   return &g->back;
 }
@@ -181,16 +184,10 @@ QImage* CanvasBackBuffer(const Gadget& canvas) {
 void CanvasPresent(const Gadget& canvas, const std::vector<QRect>& mayDiffer) {
   GadgetData* g = CanvasData(canvas);
   if (!g) return;
-  // The shown frame is brought up to date where it differs, and only that
-  // is painted again: a frame like the one before costs the display
-  // nothing, and the back buffer stays as drawn for the next frame.
+  // Only what may differ from the frame shown before is painted again: a
+  // frame like the one before costs the display nothing.
   QRegion changed;
-  if (g->front.size() != g->back.size()) {
-    g->front = g->back.copy();
-    changed = QRect(QPoint(0, 0), g->front.size());
-  } else {
-    changed = CopyChangedBlocks(g->back, g->front, mayDiffer);
-  }
+  for (const QRect& area : mayDiffer) changed += area & g->back.rect();
   if (!changed.isEmpty() && g->widget->isVisible()) {
     g->presentPending = true;
     g->widget->update(changed);
@@ -199,29 +196,6 @@ void CanvasPresent(const Gadget& canvas, const std::vector<QRect>& mayDiffer) {
 
 void CanvasPresent(const Gadget& canvas) {
   if (GadgetData* g = CanvasData(canvas)) CanvasPresent(canvas, {g->back.rect()});
-}
-
-QRegion CopyChangedBlocks(const QImage& from, QImage& to, const std::vector<QRect>& areas) {
-  QRegion changed;
-  const QRect whole = to.rect() & from.rect();
-  for (const QRect& area : areas) {
-    const QRect inside = area & whole;
-    for (int top = inside.top(); top <= inside.bottom(); top += kPresentBlock) {
-      const int height = std::min(kPresentBlock, inside.bottom() + 1 - top);
-      for (int left = inside.left(); left <= inside.right(); left += kPresentBlock) {
-        const int width = std::min(kPresentBlock, inside.right() + 1 - left);
-        const size_t bytes = static_cast<size_t>(width) * 4;
-        int y = top;
-        while (y < top + height &&
-               std::memcmp(from.constScanLine(y) + left * 4, to.constScanLine(y) + left * 4, bytes) == 0)
-          ++y;
-        if (y == top + height) continue;
-        for (y = top; y < top + height; ++y) std::memcpy(to.scanLine(y) + left * 4, from.constScanLine(y) + left * 4, bytes);
-        changed += QRect(left, top, width, height);
-      }
-    }
-  }
-  return changed;
 }
 
 std::shared_ptr<void>& CanvasDrawState(const Gadget& canvas) {

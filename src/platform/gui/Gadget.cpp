@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
 
@@ -22,6 +25,45 @@ void Recolor(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const
   QPalette p = w->palette();
   for (auto role : roles) p.setColor(role, c);
   w->setPalette(p);
+}
+
+// Tool bars in a colour of their own: the style's panel would paint over
+// the palette, so the panel is the palette's window colour, without a
+// frame, and separators are plain gaps in it. One style serves every such
+// bar (a style sheet per bar would leave caches behind each one).
+class PlainToolBarStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_ToolBar) {
+      painter->fillRect(option->rect, option->palette.color(QPalette::Window));
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelToolBar) {
+      painter->fillRect(option->rect, option->palette.color(QPalette::Window));
+      return;
+    }
+    if (element == PE_IndicatorToolBarSeparator || element == PE_IndicatorToolBarHandle) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_ToolBarSeparatorExtent) return 6;
+    if (metric == PM_ToolBarFrameWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* PlainToolBars() {
+  static auto* style = [] {
+    auto* s = new PlainToolBarStyle;
+    s->setParent(qApp);
+    return s;
+  }();
+  return style;
 }
 
 void ForgetKid(const Gadget& gadget) {
@@ -238,11 +280,11 @@ void SetGadgetColor(const Gadget& gadget, int r, int g, int b) {
       Recolor(gadget->widget, {QPalette::Button}, c);
       return;
     case GADGET_TOOLBAR:
-      // The style paints a tool bar's own panel over any palette; its
-      // separators become plain gaps in the colour.
-      gadget->widget->setStyleSheet(
-          QString("QToolBar { background: %1; border: none; } QToolBar::separator { background: %1; width: 6px; }")
-              .arg(c.name()));
+      // A style reaches no child of its widget by itself: the separators
+      // take it too.
+      gadget->widget->setStyle(PlainToolBars());
+      for (QWidget* part : gadget->widget->findChildren<QWidget*>()) part->setStyle(PlainToolBars());
+      Recolor(gadget->widget, {QPalette::Window}, c);
       return;
     default: {
       QWidget* w = gadget->cls == GADGET_WINDOW ? gadget->client.data() : gadget->widget.data();

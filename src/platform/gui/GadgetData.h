@@ -86,8 +86,7 @@ struct GadgetData : std::enable_shared_from_this<GadgetData> {
   int value = 0;
 
   // Canvases and mouse-sensitive panels.
-  QImage back;   // the frame being drawn
-  QImage front;  // the frame shown; the two swap at each present
+  QImage back;  // the frame drawn last, which the canvas shows
   bool presentPending = false;
   std::shared_ptr<void> drawState;
   int heldButtons = 0;       // bit (1 << button)

@@ -1,10 +1,13 @@
 // Panels (plain, sunken, titled group; a pixmap; mouse sensitivity), tool
 // bars from an icon strip, and pixmaps.
 #include <QAction>
+#include <QIcon>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QToolBar>
+#include <map>
+#include <vector>
 
 #include "platform/gui/GadgetData.h"
 #include "platform/gui/GuiBackend.h"
@@ -77,6 +80,29 @@ QImage LoadImageFromUrl(const Text& url) {
   return image;
 }
 
+// The square cells of an icon strip as icons (a null icon for an empty
+// cell), made once per strip. The style keeps what it draws of an icon in
+// Qt's pixmap cache under the icon's own key: icons made anew for every
+// tool bar (the settings window's, at every opening) would each add theirs.
+struct IconStrip {
+  int cell = 0;  // the strip's height, the side of every cell
+  std::vector<QIcon> icons;
+};
+
+const IconStrip& StripIcons(const Text& url) {
+  static std::map<Text, IconStrip> strips;
+  auto [found, fresh] = strips.try_emplace(url);
+  IconStrip& strip = found->second;
+  if (!fresh) return strip;
+  QImage image = LoadImageFromUrl(url).convertToFormat(QImage::Format_ARGB32);
+  strip.cell = image.height();
+  for (int i = 0; strip.cell > 0 && (i + 1) * strip.cell <= image.width(); ++i) {
+    QImage icon = image.copy(i * strip.cell, 0, strip.cell, strip.cell);
+    strip.icons.push_back(FullyTransparent(icon) ? QIcon() : QIcon(QPixmap::fromImage(icon)));
+  }
+  return strip;
+}
+
 }  // namespace
 
 Gadget CreatePanel(int x, int y, int w, int h, const Gadget& group, int style, const Text& title) {
@@ -139,25 +165,21 @@ Gadget CreateToolBar(const Text& iconStripUrl, int, int, int, int, const Gadget&
   Attach(g.get(), bar);
   window->kids.push_back(g);
 
-  QImage strip = LoadImageFromUrl(iconStripUrl).convertToFormat(QImage::Format_ARGB32);
-  int cell = strip.height();
-  if (cell > 0) {
-    bar->setIconSize(QSize(cell, cell));
-    std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
-    for (int i = 0; (i + 1) * cell <= strip.width(); ++i) {
-      QImage icon = strip.copy(i * cell, 0, cell, cell);
-      if (FullyTransparent(icon)) {
-        bar->addSeparator();
-        continue;
-      }
-      QAction* action = bar->addAction(QIcon(QPixmap::fromImage(icon)), QString());
-      QObject::connect(action, &QAction::triggered, [weak, i] {
-        Gadget held = weak.lock();
-        if (!held) return;
-        GadgetData* raw = held.get();
-        QueueEvent(MakeEvent(EVENT_GADGETACTION, raw, i));
-      });
+  const IconStrip& strip = StripIcons(iconStripUrl);
+  if (strip.cell > 0) bar->setIconSize(QSize(strip.cell, strip.cell));
+  std::weak_ptr<GadgetData> weak = g;  // connections may outlive the gadget
+  for (int i = 0; i < static_cast<int>(strip.icons.size()); ++i) {
+    if (strip.icons[i].isNull()) {
+      bar->addSeparator();
+      continue;
     }
+    QAction* action = bar->addAction(strip.icons[i], QString());
+    QObject::connect(action, &QAction::triggered, [weak, i] {
+      Gadget held = weak.lock();
+      if (!held) return;
+      GadgetData* raw = held.get();
+      QueueEvent(MakeEvent(EVENT_GADGETACTION, raw, i));
+    });
   }
   AddWindowToolBar(window.get(), bar);
   return g;

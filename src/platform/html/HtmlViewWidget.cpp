@@ -1,54 +1,21 @@
 #include "platform/html/HtmlViewWidget.h"
 
-#include <unistd.h>
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QQuickWindow>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QHideEvent>
+#include <QLibrary>
+#include <QShowEvent>
+#include <QTimer>
 
-#include "platform/html/Html.h"
+#include "platform/html/HtmlEngine.h"
 #include "platform/stream/Stream.h"
+#include "platform/sys/Console.h"
 
 namespace {
 int load_time_limit_ms = 10000;
 
 QString ToQ(const Text& t) { return QString::fromStdU16String(t.Units()); }
 Text FromQ(const QString& s) { return Text(s.toStdU16String()); }
-
-// Chromium refuses to start its sandbox as root; the engine reads its
-// flags once, when the first view is made.
-void AllowRunningAsRoot() {
-  if (geteuid() != 0) return;
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (flags.contains("--no-sandbox")) return;
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-}
-
-class Page : public QWebEnginePage {
- public:
-  Page(QWebEngineProfile* profile, QObject* parent, int style, std::function<void(const Text&)>* onLink)
-      : QWebEnginePage(profile, parent), style_(style), on_link_(onLink) {}
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    if (type == NavigationTypeLinkClicked && (style_ & HTMLVIEW_NONAVIGATE)) {
-      if (*on_link_) (*on_link_)(FromQ(url.toString()));
-      return false;
-    }
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-  }
-  // A link that asks for a new window opens in this view.
-  QWebEnginePage* createWindow(WebWindowType) override { return this; }
-
- private:
-  int style_;
-  std::function<void(const Text&)>* on_link_;
-};
 
 // A local path names its file without regard to case, as every file of
 // the per-user folder does.
@@ -58,19 +25,34 @@ QUrl ToUrl(const Text& pathOrUrl) {
   return QUrl::fromLocalFile(QFileInfo(ToQ(ResolvePath(pathOrUrl))).absoluteFilePath());
 }
 
-QWebEngineProfile* Profile() {
-  // One profile for every view, kept in memory: no cache, so a rewritten
-  // file is always read again.
-  static QWebEngineProfile* profile = [] {
-    auto* p = new QWebEngineProfile(qApp);
-    p->setHttpCacheType(QWebEngineProfile::NoCache);
-    p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    // No page of the program needs script, and the pages are written from
-    // files a user may have edited: none runs.
-    p->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    return p;
+// The engine's libraries, loaded after the application was made, warn
+// that it was not set up for them; the module sets it up before its first
+// view, so the warning says nothing.
+QtMessageHandler g_outerHandler = nullptr;
+void QuietLateLoad(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("Qt WebEngine seems to be initialized from a plugin")) return;
+  if (g_outerHandler) g_outerHandler(type, context, message);
+}
+
+// The engine module, loaded once and kept: beside the program, or where
+// the build made it. Null when it cannot be loaded (pages then stay blank).
+CreateHtmlEngineFunction EngineFactory() {
+  static const CreateHtmlEngineFunction create = []() -> CreateHtmlEngineFunction {
+    for (const QString& file : {QCoreApplication::applicationDirPath() + "/" TV_HTML_ENGINE_NAME,
+                                QString(TV_HTML_ENGINE_FILE)}) {
+      if (!QFileInfo::exists(file)) continue;
+      auto* module = new QLibrary(file);
+      g_outerHandler = qInstallMessageHandler(QuietLateLoad);
+      const bool loaded = module->load();
+      qInstallMessageHandler(g_outerHandler);
+      auto f = loaded ? reinterpret_cast<CreateHtmlEngineFunction>(module->resolve(kCreateHtmlEngine)) : nullptr;
+      if (f) return f;
+      Print("HTML view: " + FromQ(module->errorString()));
+    }
+    Print("HTML view: the browser engine module " TV_HTML_ENGINE_NAME " cannot be loaded; pages stay blank");
+    return nullptr;
   }();
-  return profile;
+  return create;
 }
 }  // namespace
 
@@ -79,19 +61,22 @@ void HtmlViewWidget::SetLoadTimeLimit(int ms) { load_time_limit_ms = ms; }
 HtmlViewWidget::HtmlViewWidget(QWidget* parent, int style, std::function<void(const Text&)> onLink)
     : QWidget(parent), style_(style), on_link_(std::move(onLink)) {}
 
-void HtmlViewWidget::EnsureEngine() {
-  if (engine_) return;
-  AllowRunningAsRoot();
-  // The view composes its pages in software, as the canvas is drawn: no
-  // GL is loaded for it (the engine then renders without its GPU process).
-  // This holds from the first view on; later ones find it set.
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  engine_ = new QWebEngineView(this);
-  engine_->setPage(new Page(Profile(), engine_, style_, &on_link_));
-  engine_->setGeometry(rect());
-  engine_->show();
-  connect(engine_, &QWebEngineView::loadStarted, this, [this] { Started(); });
-  connect(engine_, &QWebEngineView::loadFinished, this, [this](bool) { loading_ = false; });
+HtmlViewWidget::~HtmlViewWidget() = default;
+
+bool HtmlViewWidget::EnsureEngine() {
+  if (engine_) return true;
+  CreateHtmlEngineFunction create = EngineFactory();
+  if (!create) return false;
+  HtmlEngine::Hooks hooks;
+  hooks.loadStarted = [this] { Started(); };
+  hooks.loadFinished = [this] { loading_ = false; };
+  hooks.linkClicked = [this](const QUrl& url) {
+    if (on_link_) on_link_(FromQ(url.toString()));
+  };
+  engine_.reset(create(this, style_, std::move(hooks)));
+  engine_->Widget()->setGeometry(rect());
+  engine_->Widget()->show();
+  return true;
 }
 
 void HtmlViewWidget::Started() {
@@ -100,11 +85,15 @@ void HtmlViewWidget::Started() {
 }
 
 void HtmlViewWidget::Go(const Text& pathOrUrl) {
-  EnsureEngine();
-  Started();  // loading from now on, before the engine reports its start
+  restore_ = false;
   QUrl url = ToUrl(pathOrUrl);
   if (url.isLocalFile()) asked_names_.insert(url.toLocalFile(), pathOrUrl);
-  engine_->load(url);
+  if (!EnsureEngine()) {
+    shown_ = url;
+    return;
+  }
+  Started();  // loading from now on, before the engine reports its start
+  engine_->Load(url);
 }
 
 int HtmlViewWidget::Status() const {
@@ -112,25 +101,48 @@ int HtmlViewWidget::Status() const {
 }
 
 Text HtmlViewWidget::CurrentUrl() const {
-  if (!engine_) return Text();
-  QUrl url = engine_->url();
+  QUrl url = engine_ ? engine_->Url() : shown_;
+  if (url.isEmpty()) return Text();
   if (!url.isLocalFile()) return FromQ(url.toString());
   return asked_names_.value(url.toLocalFile(), FromQ(url.toLocalFile()));
 }
 
 void HtmlViewWidget::Back() {
-  if (!engine_ || !engine_->history()->canGoBack()) return;
-  Started();
-  engine_->back();
+  if (engine_ && engine_->Back()) Started();
 }
 
 void HtmlViewWidget::Forward() {
-  if (!engine_ || !engine_->history()->canGoForward()) return;
-  Started();
-  engine_->forward();
+  if (engine_ && engine_->Forward()) Started();
 }
+
+QWidget* HtmlViewWidget::Engine() const { return engine_ ? engine_->Widget() : nullptr; }
 
 void HtmlViewWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (engine_) engine_->setGeometry(rect());
+  if (engine_) engine_->Widget()->setGeometry(rect());
+}
+
+void HtmlViewWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Only when the program hides it: a minimised window keeps its page.
+  if (event->spontaneous() || !engine_) return;
+  shown_ = engine_->Url();
+  engine_.reset();
+  loading_ = false;
+  restore_ = false;
+}
+
+void HtmlViewWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous() || engine_ || shown_.isEmpty()) return;
+  // The program mostly shows a page of its own right after showing the
+  // view; only when it does not does the last page come back.
+  restore_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!restore_ || !isVisible()) return;
+    restore_ = false;
+    if (!EnsureEngine()) return;
+    Started();
+    engine_->Load(shown_);
+  });
 }

@@ -7,16 +7,18 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/text/Text.h"
 
-class QWebEngineView;
+class HtmlEngine;
 
 class HtmlViewWidget : public QWidget {
  public:
   // style HTMLVIEW_NONAVIGATE: a click on a link is handed to onLink (with
   // the link's address) and not followed; otherwise the view follows it.
   HtmlViewWidget(QWidget* parent, int style, std::function<void(const Text&)> onLink);
+  ~HtmlViewWidget() override;
 
   // Shows a local path or a URL; the file is read anew every time.
   void Go(const Text& pathOrUrl);
@@ -31,20 +33,27 @@ class HtmlViewWidget : public QWidget {
   void Back();
   void Forward();
 
-  // The engine's view; null until the first navigation creates it.
-  QWebEngineView* Engine() const { return engine_; }
+  // The engine's view (a QWebEngineView); null until the first navigation
+  // makes it and again while the view is hidden.
+  QWidget* Engine() const;
   static void SetLoadTimeLimit(int ms);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A hidden view lets its engine view go, and with it the engine's
+  // process for the page; shown again, it shows the page it showed.
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  void EnsureEngine();
+  bool EnsureEngine();
   void Started();
 
   int style_;
   std::function<void(const Text&)> on_link_;
-  QWebEngineView* engine_ = nullptr;
+  std::unique_ptr<HtmlEngine> engine_;
+  QUrl shown_;     // the page of an engine view let go while hidden
+  bool restore_ = false;  // shown again: the page comes back unless another is asked for
   QHash<QString, Text> asked_names_;  // file on disk -> name given to Go
   bool loading_ = false;
   QElapsedTimer load_clock_;
