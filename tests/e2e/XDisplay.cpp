@@ -26,6 +26,23 @@ void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 // the program's windows closing, not the test's fault.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
+// A window's property of 32-bit items (windows, atoms, numbers), as Xlib
+// hands them: one long each. Empty when the window lacks it.
+std::vector<unsigned long> LongsProperty(Display* dpy, Window w, Atom name, Atom type, long most) {
+  Atom actual;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(dpy, w, name, 0, most, False, type, &actual, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    items.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return items;
+}
+
 std::string WindowTitle(Display* dpy, Window w) {
   Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
   Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
@@ -87,17 +104,7 @@ XDisplay::XDisplay(int w, int h) {
     _exit(127);
   }
   Atom check = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
-  if (!WaitUntil([&] {
-        Atom type;
-        int format;
-        unsigned long count, after;
-        unsigned char* data = nullptr;
-        bool ok = XGetWindowProperty(dpy_, DefaultRootWindow(dpy_), check, 0, 1, False, AnyPropertyType, &type,
-                                     &format, &count, &after, &data) == Success &&
-                  count > 0;
-        if (data) XFree(data);
-        return ok;
-      }))
+  if (!WaitUntil([&] { return !LongsProperty(dpy_, DefaultRootWindow(dpy_), check, AnyPropertyType, 1).empty(); }))
     throw std::runtime_error("the window manager did not start (is the openbox package installed?)");
 }
 
@@ -248,30 +255,13 @@ bool XDisplay::SyncWindowManager() {
   e.xclient.format = 32;
   XSendEvent(dpy_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
   Sync();
-  return WaitUntil([&] {
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(dpy_, probe_, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data);
-    if (data) XFree(data);
-    return count == 4;
-  });
+  return WaitUntil([&] { return LongsProperty(dpy_, probe_, extents, AnyPropertyType, 4).size() == 4; });
 }
 
 std::string XDisplay::ActiveTitle() {
   Atom active = XInternAtom(dpy_, "_NET_ACTIVE_WINDOW", False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy_, DefaultRootWindow(dpy_), active, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                         &after, &data) == Success &&
-      data && count == 1)
-    title = WindowTitle(dpy_, *reinterpret_cast<Window*>(data));
-  if (data) XFree(data);
-  return title;
+  const std::vector<unsigned long> window = LongsProperty(dpy_, DefaultRootWindow(dpy_), active, XA_WINDOW, 1);
+  return window.size() == 1 ? WindowTitle(dpy_, window[0]) : std::string();
 }
 
 bool XDisplay::LiesAbove(const std::string& upper, const std::string& lower) {
@@ -308,18 +298,8 @@ bool XDisplay::Allows(const std::string& title, const std::string& action) {
   if (!FindTitled(dpy_, DefaultRootWindow(dpy_), title, w)) return false;
   Atom allowed = XInternAtom(dpy_, "_NET_WM_ALLOWED_ACTIONS", False);
   Atom wanted = XInternAtom(dpy_, action.c_str(), False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(dpy_, w, allowed, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-      data) {
-    const Atom* atoms = reinterpret_cast<Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) found = found || atoms[i] == wanted;
-  }
-  if (data) XFree(data);
-  return found;
+  const std::vector<unsigned long> atoms = LongsProperty(dpy_, w, allowed, XA_ATOM, 64);
+  return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
 }
 
 void XDisplay::Move(int x, int y) {
