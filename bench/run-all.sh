@@ -2,6 +2,7 @@
 # Runs every benchmark headless; figures go into the README by hand.
 set -euo pipefail
 build=${1:-build}
+[ -n "${TV_OWN_SHM:-}" ] || exec bash "$(dirname "$0")/../tests/own-shm.sh" bash "$0" "$@"
 source "$(dirname "$0")/../tests/headless-env.sh" "$build"
 for b in "$build"/bench/bench_*; do
   [ -x "$b" ] || continue

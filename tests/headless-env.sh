@@ -20,11 +20,13 @@ if [ "$(id -u)" = 0 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox ${QTWEBENGINE_CHROMIUM_FLAGS:-}"
 fi
 
-# A JACK server of the run's own. JACK keeps a registry of at most eight
-# servers in shared memory and reuses the entry of a dead server only under
-# the same name, so the runs take the first free name of eight: two runs on
-# one machine never share or stop each other's server, and servers killed
-# without their clean-up never fill the registry. With no server running at
+# A JACK server of the run's own. The runners (run-all.sh, bench/run-all.sh)
+# give each run a /dev/shm of its own (own-shm.sh), so its server and the
+# clients of its tests share no registry and no lock with any other run.
+# Where that mount is not allowed, the runs share JACK's registry of at most
+# eight servers, which reuses the entry of a dead server only under the same
+# name: the runs then take the first free name of eight, so that two runs
+# never share or stop each other's server, and with no server running at
 # all, whatever registry is left is stale and is cleared.
 jack_pid=
 if command -v jackd >/dev/null; then
