@@ -23,6 +23,8 @@ class LoopbackServer {
     AtOnce,        // the whole reply at once, then the connection is closed
     Drip,          // the reply one byte every kDripMs
     HeadThenDrip,  // the status line and headers at once, the body dripping
+    ThenSilent,    // the whole reply at once, then the connection held open
+                   // without a further byte (a proxy's tunnel that carries nothing)
   };
   static constexpr int kDripMs = 400;
 
@@ -64,6 +66,9 @@ class LoopbackServer {
   // Connections accepted that neither the client nor the server has
   // closed yet: requests still waiting for their answer.
   int Waiting() const { return waiting_; }
+  // Bytes of the bodies dripped so far (HeadThenDrip): how far a client
+  // read before it hung up.
+  int BodyBytesSent() const { return body_sent_; }
 
  private:
   void Serve() {
@@ -88,6 +93,9 @@ class LoopbackServer {
       while (!stop_ && !ClientGone(c, 50)) {}
     } else if (pace_ == Pace::AtOnce) {
       send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    } else if (pace_ == Pace::ThenSilent) {
+      send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+      while (!stop_ && !ClientGone(c, 50)) {}
     } else {
       size_t at = 0;
       if (pace_ == Pace::HeadThenDrip) {
@@ -97,6 +105,7 @@ class LoopbackServer {
       }
       for (; at < reply_.size() && !stop_; ++at) {
         if (ClientGone(c, kDripMs) || send(c, reply_.data() + at, 1, MSG_NOSIGNAL) < 0) break;
+        if (pace_ == Pace::HeadThenDrip) ++body_sent_;
       }
     }
     close(c);
@@ -117,6 +126,7 @@ class LoopbackServer {
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> waiting_{0};
+  std::atomic<int> body_sent_{0};
   std::thread thread_;
   mutable std::mutex lock_;
   std::vector<std::thread> connections_;

@@ -54,6 +54,10 @@ void FensterSchliessen(const Gadget& window) {
     InputFenster::Schliessfeld();
     return;
   }
+  // The evaluation page stays until the result server has answered: the
+  // hand code that stands in for a line not sent must reach the learner.
+  // It says meanwhile that the result is being sent (at most 5 s).
+  if (window == InfoFenster::Window && InfoFenster::ErgebnisAnfrage != 0) return;
   if (window == LektionenBrowser::QuintenWindow) {
     EnableGadget(LektionenBrowser::Window);
     HideGadget(window);

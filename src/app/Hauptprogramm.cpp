@@ -25,6 +25,7 @@
 #include "exercise/Worte.h"
 #include "midi/MIDI.h"
 #include "platform/gui/Gui.h"
+#include "platform/html/Html.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Notify.h"
@@ -57,6 +58,7 @@ bool Programmstart() {
   SetAppTitle(kProgrammTitel);
   DatenPfad = kArchivePrefix;
   BenutzerPfad = ApiClass::AppPfad();
+  SetHtmlWriteFolder(BenutzerPfad);
   InstalliereDateien();
   LadeEinstellungen();
   ErgebnisServerEinstellen();

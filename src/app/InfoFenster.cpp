@@ -31,8 +31,9 @@ void Navigation(bool sichtbar) {
 Bewertung gBewertung;
 
 // While the line is on its way the learner sees that it is, and cannot
-// leave with OK: a page left before the answer would never show the hand
-// code that must stand in for a line that did not arrive.
+// leave with OK (nor Escape or the close box, which the main loop refuses
+// meanwhile): a page left before the answer would never show the hand code
+// that must stand in for a line that did not arrive.
 void Senden(bool laeuft) {
   if (laeuft) {
     ShowGadget(InfoFenster::SendeText);
@@ -82,7 +83,12 @@ void InfoFenster::ShowAs(int mode, const Text& page) {
     // its way at once; the answer arrives as an event, and the window goes
     // on drawing meanwhile.
     gBewertung = ErstelleBewertung(SpracheNr);
-    ErgebnisAnfrage = gBewertung.sendet ? SendeZeile(ResultServer, "/code/code.php?code=", gBewertung.zeile) : 0;
+    if (gBewertung.sendet) {
+      const int anfrage = SendeZeile(ResultServer, "/code/code.php?code=", gBewertung.zeile);
+      // Only a page that shows a code or the confirmation waits for the
+      // answer; a failed examination's page is the same either way.
+      ErgebnisAnfrage = gBewertung.wartet ? anfrage : 0;
+    }
     Senden(ErgebnisAnfrage != 0);
   }
   // Every showing starts from the blank page, so that Back never leads

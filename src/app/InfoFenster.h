@@ -26,7 +26,8 @@ class InfoFenster {
   static inline int WasIstZuSehen = 0;
   // The help page of the last help showing.
   static inline Text FirstURL;
-  // The evaluation page's result line while it is being sent, else 0.
+  // The evaluation page's result line while the page waits for its
+  // answer, else 0; meanwhile the viewer cannot be closed.
   static inline int ErgebnisAnfrage = 0;
 
   static void FormLoad();

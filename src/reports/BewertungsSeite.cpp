@@ -23,6 +23,8 @@ int gTonart = 0;
 // page in both its forms, and the form being filled.
 std::optional<Geheim::Ergebnis> gErgebnis;
 bool gGesendet = false;
+// The decimal mark of the page's language: German writes 2,5.
+Text gDezimalzeichen = ".";
 
 const Lektion& AktuelleLektion() {
   static const Lektion keine;
@@ -54,7 +56,12 @@ Text Code() {
                                   FehlerZahl(l), gTonart, gSystem);
   }
   if (Prozent <= 99) return "";
-  return LocalizeString("{{Phrase54}}") + ": " + (gGesendet ? Text(kErgebnisGesendet) : gErgebnis->handCode);
+  return LocalizeString("{{Phrase54}}") + ": " + (gGesendet ? LocalizeString("{{Result sent}}") : gErgebnis->handCode);
+}
+
+// A sentence ends with one mark: its own when it has one, else a full stop.
+Text Satz(const Text& text) {
+  return text.EndsWith(".") || text.EndsWith("!") || text.EndsWith("?") ? text : text + ".";
 }
 
 // The value of one field; known is false for a name no field has.
@@ -67,13 +74,13 @@ Text FeldWert(const Text& name, bool& known) {
   if (name == "FALS") return Text::FromInt(FehlerZahl(l));
   if (name == "ZEIT") {
     int t = ZehntelGebraucht(l);
-    return Text::FromInt(t / 10) + "." + Text::FromInt(t % 10);
+    return Text::FromInt(t / 10) + gDezimalzeichen + Text::FromInt(t % 10);
   }
   if (name == "MAXZ") return Text::FromInt(l.SpielZeit);
   if (name == "BILD") return Prozent <= 30 ? "SmilyTraurig" : "SmilyLacht";
   if (name == "ERGB") return Ergebnis();
   if (name == "KOMM") return LocalizeString(NotenToken(Prozent));
-  if (name == "BEST") return LocalizeString(BestandenToken(Prozent));
+  if (name == "BEST") return Satz(LocalizeString(BestandenToken(Prozent)));
   if (name == "CODE") return Code();
   if (name == "PUNK") return Text::FromInt(Prozent);
   if (name == "RTCO") return Geheim::ReturnCode;
@@ -167,6 +174,7 @@ Bewertung ErstelleBewertung(int sprache) {
   Bewertung seite;
   gErgebnis.reset();
   gGesendet = false;
+  gDezimalzeichen = vorlage.EndsWith(".de") ? "," : ".";
   if (auto ohne = SeiteFuellen(vorlage, FelderFuellen)) {
     seite.gefuellt = true;
     seite.nichtGesendet = std::move(*ohne);
@@ -178,10 +186,12 @@ Bewertung ErstelleBewertung(int sprache) {
       seite.zeile = gErgebnis->zeile;
       gGesendet = true;
       if (auto mit = SeiteFuellen(vorlage, FelderFuellen)) seite.gesendet = std::move(*mit);
+      seite.wartet = seite.gesendet != seite.nichtGesendet;
     }
   }
   gErgebnis.reset();
   gGesendet = false;
+  gDezimalzeichen = ".";
   if (Prozent > 30) {
     TMusiker::PlayAkkord(24, 28, 31, 36, 0, 750, 0);
   } else {

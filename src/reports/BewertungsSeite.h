@@ -19,7 +19,8 @@ Text NotenToken(int prozent);
 Text BestandenToken(int prozent);
 // The line with its four-letter fields replaced, left to right. Inserted
 // values are never read again as fields, and every value is HTML-escaped.
-// The result field shows the hand code.
+// The result field shows the hand code; the pass text ends with one mark
+// (its own, or a full stop).
 Text VorlageFelderFuellen(const Text& line);
 
 // An evaluation page filled when its examination ended. Only its result
@@ -29,12 +30,16 @@ struct Bewertung {
   bool gefuellt = false;  // the template could be read
   // The template has the result field: its line goes to the server.
   bool sendet = false;
+  // The result field shows the confirmation or the hand code (a passed
+  // examination): which of the two forms is shown waits for the answer.
+  bool wartet = false;
   Text zeile;
   std::string gesendet;       // the page when the server took the line
   std::string nichtGesendet;  // the page with the hand code
 };
 // Fills the template of the language (the English one when the language
-// has none) and plays the closing figure; writes nothing.
+// has none) and plays the closing figure; writes nothing. The German page
+// writes the time with a decimal comma.
 Bewertung ErstelleBewertung(int sprache);
 // Writes "Bewertung.html" into the per-user folder in the form the answer
 // asks for; false when the page could not be made.

@@ -11,7 +11,19 @@
 
 namespace {
 
-Text Buchstabe(int value) { return Text::Chr('A' + value); }
+// The letter of a value: 'A' + value while that is printable ASCII ('A' to
+// '~', 0 to 61). Lessons and wrong answers go up to 99, so from 62 on the
+// letters go on with the accented letters of Latin-1 in their order,
+// leaving out the signs × and ÷ (À is 62, æ is 99): every character of a
+// code can be read and copied by hand.
+Text Buchstabe(int value) {
+  constexpr int kAscii = '~' - 'A' + 1;
+  if (value < kAscii) return Text::Chr('A' + value);
+  int code = 0xC0 + (value - kAscii);
+  if (code >= 0xD7) ++code;  // ×
+  if (code >= 0xF7) ++code;  // ÷
+  return Text::Chr(code);
+}
 
 Text ZweiStellen(int value) {
   return Buchstabe(value / Geheim::CODE_RADIX) + Buchstabe(value % Geheim::CODE_RADIX);

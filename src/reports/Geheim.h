@@ -2,7 +2,9 @@
 // the result server, and the fourteen-letter hand code shown instead when
 // the line cannot be sent.
 //
-// The hand code, position by position (the letter of a value v is 'A' + v):
+// The hand code, position by position (the letter of a value v is 'A' + v
+// up to '~' (61), then the accented Latin-1 letters from À on, without
+// × and ÷):
 //   1      performance div 10 (259 and above: 'Z')
 //   2      lesson number
 //   3-4    day + MONTH_FACTOR * month, two digits in radix CODE_RADIX
@@ -75,5 +77,3 @@ class Geheim {
   // The month of a "%d %b %Y" date text (1 to 12; 1 when unknown).
   static int MonatAusDatum(const Text& date);
 };
-
-inline constexpr const char* kErgebnisGesendet = "(wurde bereits an deinen Lehrer gesendet)";

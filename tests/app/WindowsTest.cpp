@@ -3,16 +3,13 @@
 // Qt objects as after the first. A window with a page lets the browser
 // engine's view go when it closes, and the engine's process for the page
 // ends.
-#include <dirent.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QToolBar>
 #include <QWidget>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "AppHarness.h"
@@ -141,34 +138,6 @@ TEST_F(WindowsTest, TheSettingsToolBarReusesItsIcons) {
   Schliessen(Parameter::Window);
 }
 
-// The processes that the process started, by their parent's number.
-std::vector<int> Kinder(int parent) {
-  std::vector<int> kids;
-  DIR* proc = opendir("/proc");
-  while (dirent* e = proc ? readdir(proc) : nullptr) {
-    const int pid = std::atoi(e->d_name);
-    if (pid <= 0) continue;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t end = line.rfind(')');
-    if (end == std::string::npos) continue;
-    std::istringstream rest(line.substr(end + 2));
-    char state;
-    int ppid = 0;
-    rest >> state >> ppid;
-    if (ppid == parent && state != 'Z') kids.push_back(pid);
-  }
-  if (proc) closedir(proc);
-  return kids;
-}
-// The engine's page processes: started by its own helper processes, never
-// by the program itself.
-int Seitenprozesse() {
-  int n = 0;
-  for (int kid : Kinder(getpid())) n += static_cast<int>(Kinder(kid).size());
-  return n;
-}
 // Lets the system run until done() holds; false after a minute.
 bool Bis(const std::function<bool()>& done) {
   for (int i = 0; i < 6000 && !done(); ++i) {

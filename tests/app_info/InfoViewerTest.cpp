@@ -1,6 +1,8 @@
 // The information viewer as a learner meets it: the information page from
 // the menu, the help page with Back and Forward, and the evaluation page
 // that ends an examination, whose OK asks for the next one.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "AppHarness.h"
 #include "LoopbackServer.h"
+#include "ScopedEnv.h"
 #include "app/AppState.h"
 #include "app/EventLoop.h"
 #include "app/InfoFenster.h"
@@ -18,7 +21,9 @@
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
 #include "platform/gui/GadgetData.h"
+#include "platform/gui/GuiBackend.h"
 #include "platform/html/Html.h"
+#include "platform/html/HtmlViewWidget.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Clock.h"
 #include "reports/CodeDecoder.h"
@@ -51,6 +56,33 @@ const bool kAlteInstallation = [] {
 }();
 
 bool Sichtbar(const Gadget& g) { return g && g->widget && !g->widget->isHidden(); }
+
+HtmlViewWidget* Ansicht() { return dynamic_cast<HtmlViewWidget*>(GadgetWidget(InfoFenster::HtmlView)); }
+
+// Escape pressed and released where the viewer has its keyboard focus, as
+// the window system delivers it.
+void Escape() {
+  QWidget* target = GadgetWidget(InfoFenster::Window)->focusWidget();
+  if (!target) target = GadgetWidget(InfoFenster::Window);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(type, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  }
+  Pump();
+}
+
+// The window manager's close box.
+void Schliessfeld() {
+  GadgetWidget(InfoFenster::Window)->close();
+  Pump();
+}
+
+// The hand code on the evaluation page written last; empty without one.
+std::string HandCodeDerSeite() {
+  const Text page = LoadText(BenutzerPfad + "Bewertung.html");
+  const int at = page.Instr("Secret Code for teacher: ");
+  return at > 0 ? page.Mid(at + 25).Split("\r\n")[0].Utf8() : std::string();
+}
 
 Text Adresse() { return HtmlViewCurrentURL(InfoFenster::HtmlView); }
 
@@ -107,7 +139,9 @@ class Evaluation : public Viewer {
   }
   // Runs the examination with the scrolling notes and answers every
   // question right until it ends; `waehrend` runs once it has begun.
-  void Pruefung(const std::function<void()>& waehrend = {}) {
+  // Failing it, every other answer is wrong (a life goes with the first
+  // wrong answer after a right one).
+  void Pruefung(const std::function<void()>& waehrend = {}, bool richtig = true) {
     Menu(MDI::MENU_FLOATING);
     Menu(MDI::MENU_COMPETITION);
     Ticks(7000 / 250 + 2, 250);
@@ -115,7 +149,7 @@ class Evaluation : public Viewer {
     if (waehrend) waehrend();
     for (int i = 0; i < 10 && Methode != 0; ++i) {
       ASSERT_TRUE(WarteAufNote());
-      SpielFenster::EmpfangeNote(Offen()->EchtMidi, 2);
+      SpielFenster::EmpfangeNote(Offen()->EchtMidi + (richtig || i % 2 ? 0 : 1), 2);
       Ticks(5);
     }
     ASSERT_EQ(Methode, 0) << "the examination ended";
@@ -227,9 +261,9 @@ TEST_F(Evaluation, ExaminationEndsWithItsPageAndItsLineAtTheServer) {
   EXPECT_TRUE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_OK]));
   EXPECT_GE(Prozent, 100);
   const std::string page = Slurp(UserDir() + "Bewertung.html");
-  EXPECT_NE(page.find("played notes: <b>3</b> of 3"), std::string::npos) << page;
+  EXPECT_NE(page.find("right notes: <b>3</b> of 3"), std::string::npos) << page;
   EXPECT_NE(page.find("You passed the test!"), std::string::npos);
-  EXPECT_NE(page.find("Secret Code for teacher: (wurde bereits an deinen Lehrer gesendet)"), std::string::npos);
+  EXPECT_NE(page.find("Secret Code for teacher: Your result has been sent to your teacher."), std::string::npos);
   ASSERT_EQ(server.Requests().size(), 1u);
   const std::string line = server.Requests()[0];
   EXPECT_EQ(line.rfind("GET /code/code.php?code=CODE%7C", 0), 0u) << line;
@@ -333,11 +367,14 @@ TEST_F(Evaluation, WhileTheLineIsOnItsWayTheWindowGoesOnDrawing) {
       EXPECT_NE(InfoFenster::ErgebnisAnfrage, 0) << "those frames came while the line was still on its way";
     }
     ASSERT_TRUE(Beantwortet());
+    // The status alone decides: the answer came while the body still
+    // dripped, long before the time-out would have ended the wait.
+    if (c.pace == Pace::HeadThenDrip) EXPECT_LT(server.BodyBytesSent(), 5000 / LoopbackServer::kDripMs / 2);
     EXPECT_FALSE(Sichtbar(InfoFenster::SendeText));
     EXPECT_TRUE(Enabled(InfoFenster::Button[InfoFenster::BUT_OK]));
     EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
     const Text page = LoadText(BenutzerPfad + "Bewertung.html");
-    EXPECT_EQ(page.Contains("Secret Code for teacher: (wurde bereits an deinen Lehrer gesendet)"), c.sent) << page;
+    EXPECT_EQ(page.Contains("Secret Code for teacher: Your result has been sent to your teacher."), c.sent) << page;
     if (!c.sent) {
       const int at = page.Instr("Secret Code for teacher: ");
       ASSERT_GT(at, 0) << page;
@@ -349,6 +386,76 @@ TEST_F(Evaluation, WhileTheLineIsOnItsWayTheWindowGoesOnDrawing) {
     EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, InfoFenster::Window));
     Pump();
   }
+}
+
+// A silent server holds the line for up to 5 s: neither Escape nor the
+// close box take the page away before it shows the hand code that stands in
+// for the line. Once it shows, the page closes, and the hidden viewer
+// keeps no browser engine and no page process.
+TEST_F(Evaluation, ThePageStaysUntilItCanShowTheHandCode) {
+  const struct { const char* what; void (*schliessen)(); } ways[] = {{"Escape", Escape}, {"the close box", Schliessfeld}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.what);
+    LoopbackServer silent("");
+    ResultServer = Text(silent.Url(""));
+    Pruefung();
+    ASSERT_NE(InfoFenster::ErgebnisAnfrage, 0) << "the silent server holds the line";
+    w.schliessen();
+    EXPECT_TRUE(Sichtbar(InfoFenster::Window)) << "closed while it was sending";
+    EXPECT_EQ(AktivesFenster(), InfoFenster::Window);
+    EXPECT_TRUE(Sichtbar(InfoFenster::SendeText));
+    ASSERT_TRUE(Beantwortet());
+    Geladen();
+    EXPECT_EQ(StripDir(Adresse()), Text("Bewertung.html")) << "the page with the code is the one shown";
+    const std::string code = HandCodeDerSeite();
+    EXPECT_TRUE(LiesCode(code, 3, true).pruefsummeStimmt) << code;
+    Bild(std::string("evaluation-code-after-") + (w.schliessen == Escape ? "escape" : "close-box"));
+    w.schliessen();
+    EXPECT_FALSE(Sichtbar(InfoFenster::Window)) << "with its code shown the page closes";
+    EXPECT_EQ(Countdown, CountdownPhase::None) << "closing asks for no next examination";
+    EXPECT_EQ(Ansicht()->Engine(), nullptr);
+    EXPECT_TRUE(WarteAuf([] { return Seitenprozesse() == 0; })) << "a page process stayed behind the hidden viewer";
+    // A page sent to the hidden viewer waits for its next showing.
+    HtmlViewGo(InfoFenster::HtmlView, BenutzerPfad + "Bewertung.html");
+    EXPECT_EQ(Ansicht()->Engine(), nullptr);
+    EXPECT_EQ(Seitenprozesse(), 0);
+  }
+}
+
+// A failed examination shows no code, so its page waits for nothing: OK
+// works at once, while the line still goes to the server.
+TEST_F(Evaluation, AFailedExaminationsPageClosesAtOnce) {
+  LoopbackServer silent("");
+  ResultServer = Text(silent.Url(""));
+  Pruefung({}, false);
+  EXPECT_EQ(Prozent, 10);
+  EXPECT_EQ(InfoFenster::ErgebnisAnfrage, 0);
+  EXPECT_FALSE(Sichtbar(InfoFenster::SendeText));
+  EXPECT_TRUE(Enabled(InfoFenster::Button[InfoFenster::BUT_OK]));
+  EXPECT_NE(Slurp(UserDir() + "Bewertung.html").find("The test is considered failed."), std::string::npos);
+  EXPECT_TRUE(HandCodeDerSeite().empty());
+  Action(InfoFenster::Button[InfoFenster::BUT_OK]);
+  EXPECT_FALSE(Sichtbar(InfoFenster::Window));
+  EXPECT_NE(Countdown, CountdownPhase::None) << "OK asks for the next examination";
+  EXPECT_TRUE(WarteAuf([&] { return silent.Requests().size() == 1; })) << "the line goes out all the same";
+}
+
+// Behind a school's proxy the proxy's "200 Connection established" only
+// opens a tunnel to the https result server; a tunnel that then carries
+// nothing sends no line, and the learner gets the hand code.
+TEST_F(Evaluation, BehindAProxyThatCarriesNothingThePageShowsTheHandCode) {
+  LoopbackServer proxy("HTTP/1.1 200 Connection established\r\n\r\n", LoopbackServer::Pace::ThenSilent);
+  ScopedEnv env({{"https_proxy", proxy.Url("").c_str()}, {"HTTPS_PROXY", nullptr}, {"no_proxy", nullptr},
+                 {"NO_PROXY", nullptr}});
+  ResultServer = "https://results.example";
+  Pruefung();
+  EXPECT_TRUE(Sichtbar(InfoFenster::SendeText));
+  ASSERT_TRUE(Beantwortet());
+  const std::string code = HandCodeDerSeite();
+  EXPECT_TRUE(LiesCode(code, 3, true).pruefsummeStimmt) << code;
+  EXPECT_EQ(proxy.Requests(), std::vector<std::string>{"CONNECT results.example:443 HTTP/1.1"});
+  Bild("evaluation-code-behind-proxy");
+  Schliessfeld();
 }
 
 TEST_F(Evaluation, AnExaminationEndingUnderTheSettingsGoesBackToThem) {

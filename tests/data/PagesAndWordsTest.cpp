@@ -49,12 +49,13 @@ TEST(EvaluationTemplates, HoldOnlyKnownFieldsInOrder) {
   for (const char* file : {"Bewertung.vorl.en", "Bewertung.vorl.de"}) {
     const Text all = LoadText(Entry(file));
     for (const char* needed : {"{BILD}.png", "class=\"kursiv\"", "class=\"text\"",
-                               "<b>{FALS}</b>", "\"{NAME}\"", "\"{KOMM}!\"", "<b>{BEST}.</b>", "{CODE}"})
+                               "<b>{FALS}</b>", "\"{NAME}\"", "\"{KOMM}!\"", "<b>{BEST}</b>", "{CODE}"})
       EXPECT_TRUE(all.Contains(needed)) << file << " lacks " << needed;
   }
-  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("played notes: <b>{ANZA}</b> of {MAXI}"));
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("Name of the exercise:<br>"));
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("right notes: <b>{ANZA}</b> of {MAXI}"));
   EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.en")).Contains("time needed: <b>{ZEIT} sec.</b> of {MAXZ} sec."));
-  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.de")).Contains("<b>{ANZA}</b> von {MAXI}"));
+  EXPECT_TRUE(LoadText(Entry("Bewertung.vorl.de")).Contains("richtige Noten: <b>{ANZA}</b> von {MAXI}"));
 }
 
 TEST(DescriptionTemplates, PutOneFieldOnALineAfterABlank) {

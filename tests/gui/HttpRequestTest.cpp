@@ -57,6 +57,19 @@ TEST_F(HttpRequestTest, EachAnswerArrivesAsAnEventOfItsOwn) {
 
 using HttpRequestDeathTest = GuiTest;
 
+// 0 stands for "no request" to whoever waits for an answer (the evaluation
+// page would show its hand code at once): no request is numbered 0, the
+// first of a run included, so each is checked in a fresh process.
+TEST_F(HttpRequestDeathTest, NoRequestIsNumberedZero) {
+  auto run = [] {
+    for (int i = 0; i < 3; ++i)
+      if (StartHttpGet("http://127.0.0.1:1/code/code.php?code=x", HttpWant::Status) == 0) return false;
+    return true;
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(run() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(HttpRequestDeathTest, WithoutAThreadToBeHadTheRequestFailsAtOnce) {
   auto run = [] {
     // Every thread made from now on asks for more stack than any machine

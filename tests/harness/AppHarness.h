@@ -107,6 +107,9 @@ class OhneLauf : public ::testing::Test {
   }
   void TearDown() override { Stopp(); }
 };
+// The browser engine's page processes running: started by the engine's own
+// helper processes, never by the program itself.
+int Seitenprozesse();
 // Saves the main window (or another window) under
 // build/screenshots/<name>.png.
 void Screenshot(const std::string& name, const Gadget& window = nullptr);

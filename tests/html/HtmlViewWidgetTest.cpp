@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMenu>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "LoopbackServer.h"
 #include "TempHome.h"
@@ -147,4 +152,80 @@ TEST_F(HtmlViewWidgetTest, NoScriptOfAPageRuns) {
   view.Back();
   ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("script.html") && view.Status() == 0; }));
   EXPECT_EQ(WebView(view.Engine())->title(), QString("Static"));
+}
+
+// A viewer that is not shown has no engine and no page process: a page
+// sent to it meanwhile waits, and shows once its window is shown.
+TEST_F(HtmlViewWidgetTest, AViewWhoseWindowIsHiddenStartsNoEngine) {
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  view.show();  // as a gadget of a window is
+  view.Go(Path("leer.html"));
+  ASSERT_TRUE(Loaded(view));
+  ASSERT_NE(view.Engine(), nullptr);
+  Parent()->hide();
+  EXPECT_EQ(view.Engine(), nullptr) << "hiding lets the engine go";
+  view.Go(Path("second.html"));
+  EXPECT_EQ(view.Engine(), nullptr) << "a page for the hidden view started the engine";
+  EXPECT_EQ(view.Status(), 0);
+  EXPECT_EQ(view.CurrentUrl(), Path("second.html"));
+  Parent()->show();
+  ASSERT_TRUE(WaitFor([&] { return view.Engine() && view.Status() == 0 && view.CurrentUrl() == Path("second.html"); }));
+  EXPECT_EQ(WebView(view.Engine())->title(), QString("Second"));
+}
+
+// The viewer offers no menu of the engine (its "view source" and "save
+// page" in English, whatever the interface language), and nothing the
+// engine does writes outside the folder the program gives it: a download a
+// page asks for (a link to a file it cannot show) is refused, and names no
+// other folder.
+TEST_F(HtmlViewWidgetTest, NoMenuOfTheEngineAndNoDownload) {
+  const std::string own = home.File("own/");
+  std::filesystem::create_directories(own);
+  HtmlViewWidget::SetWriteFolder(Text(own));
+  Write("files.html",
+        "<html><head><title>Files</title></head><body><p style='height:200px'>text</p>"
+        "<a id='file' href='data.bin'>file</a> <a id='link' href='second.html'>next</a></body></html>");
+  std::ofstream(home.File("data.bin"), std::ios::binary) << std::string(4096, '\0');
+  auto everything = [&] {
+    std::set<std::string> paths;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(home.Path())) paths.insert(e.path().string());
+    return paths;
+  };
+  const std::set<std::string> before = everything();
+  HtmlViewWidget view(Parent(), 0, nullptr);
+  view.setGeometry(5, 5, 630, 390);
+  view.Go(Path("files.html"));
+  ASSERT_TRUE(Loaded(view));
+  QWebEngineView* web = WebView(view.Engine());
+
+  struct MenuWatch : QObject {
+    bool shown = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && qobject_cast<QMenu*>(o)) shown = true;
+      return false;
+    }
+  } menus;
+  qApp->installEventFilter(&menus);
+  QWidget* target = web->focusProxy() ? web->focusProxy() : web;
+  QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
+  // The engine handles its input in order: once the click on the link has
+  // led to its page, the right click before it has been handled too.
+  ClickElement(web, "link");
+  EXPECT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("second.html") && view.Status() == 0; }));
+  qApp->removeEventFilter(&menus);
+  EXPECT_FALSE(menus.shown) << "the engine's own menu showed";
+
+  std::vector<QString> folders;
+  QObject::connect(web->page()->profile(), &QWebEngineProfile::downloadRequested, web,
+                   [&](QWebEngineDownloadRequest* d) { folders.push_back(d->downloadDirectory()); });
+  view.Back();
+  ASSERT_TRUE(WaitFor([&] { return view.CurrentUrl() == Path("files.html") && view.Status() == 0; }));
+  ClickElement(web, "file");
+  ASSERT_TRUE(WaitFor([&] { return folders.size() == 1; }));
+  for (const QString& folder : folders)
+    EXPECT_TRUE(std::filesystem::equivalent(folder.toStdString(), own)) << folder.toStdString();
+  // A download makes its folder before it is asked for.
+  EXPECT_EQ(everything(), before) << "nothing written, no folder made";
+  HtmlViewWidget::SetWriteFolder(Text());
 }

@@ -104,7 +104,7 @@ TEST_F(Seiten, TemplateFilledToExactBytes) {
   EXPECT_EQ(Seite(),
             "\xEF\xBB\xBF<p>Treble &amp; &lt;C&gt;</p>\r\n</head>\r\n<i>21 von 20</i> 1\r\n"
             "!PARSER-ERROR!XYZW! a{b {ab} {{OK}} {\r\n"
-            "ben\xC3\xB6tigt: 40.0|60|SmilyLacht|{{Very good}}|{{Phrase48}}||SmilyWut|150\r\n");
+            "ben\xC3\xB6tigt: 40.0|60|SmilyLacht|{{Very good}}|{{Phrase48}}.||SmilyWut|150\r\n");
   EXPECT_EQ(Prozent, 150);
   EXPECT_EQ(Schlussfigur(), (std::vector<int>{48, 60, 64, 67, 72})) << "the major chord";
 }
@@ -195,8 +195,8 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
   DatenPfad = kArchivePrefix;
   struct Case { int leben, restzehntel, prozent; const char* face; const char* note; const char* pass; bool code;
                 std::vector<int> figure; } cases[] = {
-      {2, -10, 98, "SmilyLacht", "Nearly good", "You just failed the test", false, {48, 60, 64, 67, 72}},
-      {0, -10, 10, "SmilyTraurig", "Very poor, failed", "The test is considered failed", false,
+      {2, -10, 98, "SmilyLacht", "Nearly good", "You just failed the test.", false, {48, 60, 64, 67, 72}},
+      {0, -10, 10, "SmilyTraurig", "Very poor, failed", "The test is considered failed.", false,
        {32, 41, 42, 43, 44, 45, 46, 47, 48, 60}},
       {2, 200, 150, "SmilyLacht", "Very good", "You passed the test!", true, {48, 60, 64, 67, 72}},
   };
@@ -210,11 +210,12 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
     EXPECT_EQ(Prozent, c.prozent);
     EXPECT_NE(page.find(std::string("src=\"") + c.face + ".png\""), std::string::npos) << c.prozent;
     EXPECT_NE(page.find(std::string("\"") + c.note + "!\""), std::string::npos) << c.prozent;
-    EXPECT_NE(page.find(std::string("<b>") + c.pass + ".</b>"), std::string::npos) << c.prozent;
+    EXPECT_NE(page.find(std::string("<b>") + c.pass + "</b>"), std::string::npos) << c.prozent;
     EXPECT_NE(page.find("\"Treble &amp; &lt;C&gt;\""), std::string::npos);
     EXPECT_EQ(page.find("{"), std::string::npos) << "every field filled";
     EXPECT_EQ(page.find("von"), std::string::npos) << "the English page reads \"of\"";
-    const bool shown = page.find("Secret Code for teacher: (wurde bereits an deinen Lehrer gesendet)") != std::string::npos;
+    const bool shown =
+        page.find("Secret Code for teacher: Your result has been sent to your teacher.") != std::string::npos;
     EXPECT_EQ(shown, c.code) << c.prozent;
     EXPECT_TRUE(b.sendet) << "every page sends its line";
     EXPECT_TRUE(b.zeile.StartsWith("CODE|")) << b.zeile;
@@ -222,7 +223,7 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
     EXPECT_TRUE(b.zeile.Contains("|" + Text::FromInt(c.prozent) + "|")) << b.zeile;
     // The page without the line differs in its result field alone: the
     // hand code stands where the confirmation stood.
-    const std::string sentText = "(wurde bereits an deinen Lehrer gesendet)";
+    const std::string sentText = "Your result has been sent to your teacher.";
     std::string ohne = b.gesendet;
     if (c.code) {
       const size_t at = b.nichtGesendet.find("Secret Code for teacher: ");
@@ -235,8 +236,42 @@ TEST_F(Seiten, ShippedPageForEachWayAnExaminationEnds) {
     EXPECT_EQ(ohne, b.nichtGesendet) << c.prozent;
     EXPECT_EQ(Schlussfigur(), c.figure) << c.prozent;
   }
-  EXPECT_NE(Seite().find("played notes: <b>21</b> of 20"), std::string::npos);
+  EXPECT_NE(Seite().find("right notes: <b>21</b> of 20"), std::string::npos);
   EXPECT_NE(Seite().find("time needed: <b>40.0 sec.</b> of 60 sec."), std::string::npos);
+}
+
+// Each page reads in its language alone, as a teacher reads it: its labels,
+// the sentence that the result was sent, one mark after the pass text, and
+// the decimal mark of the time.
+TEST_F(Seiten, EachPageReadsInItsLanguage) {
+  DatenPfad = kArchivePrefix;
+  RegisterEmbeddedArchive();
+  SetLocalizationMode(LOCALIZATION_ON);
+  Restzehntel = 575;  // 2.5 s used: passed
+  struct Case { int sprache; const char* datei; std::vector<std::string> liest, nie; } cases[] = {
+      {0, "english.ini",
+       {"Name of the exercise:<br>", "right notes: <b>21</b> of 20", "time needed: <b>2.5 sec.</b> of 60 sec.",
+        "<b>You passed the test!</b>", "Secret Code for teacher: Your result has been sent to your teacher."},
+       {"Lesson", "played", "!.", "wurde", "gesendet", "2,5"}},
+      {1, "deutsch.ini",
+       {"Name der Übung:<br>", "richtige Noten: <b>21</b> von 20",
+        "benötigte Zeit: <b>2,5 Sek.</b> von 60 Sek.", "<b>Sie haben die Prüfung bestanden.</b>",
+        "Geheimcode für den Lehrer: Ihr Ergebnis wurde an Ihren Lehrer gesendet."},
+       {"gespielte", "dein", "!.", "2.5", "sent"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.datei);
+    SetLocalizationLanguage(LoadLanguage(Text(kArchivePrefix) + c.datei));
+    const Bewertung b = ErstelleBewertung(c.sprache);
+    ASSERT_TRUE(b.wartet) << "a passed examination waits for the server's answer";
+    ASSERT_TRUE(SchreibeBewertung(b, true));
+    const std::string page = Seite();
+    for (const std::string& text : c.liest) EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+    for (const std::string& text : c.nie) EXPECT_EQ(page.find(text), std::string::npos) << text << "\n" << page;
+  }
+  // The sentence while the line is on its way speaks to the learner as
+  // the rest of the German texts do.
+  EXPECT_EQ(LocalizeString("{{Sending result}}"), Text("Das Ergebnis wird an Ihren Lehrer gesendet ..."));
 }
 
 TEST_F(Seiten, HandCodeOnThePageWhenNoServerAnswers) {

@@ -19,13 +19,37 @@ struct GelesenerCode {
   bool pruefsummeStimmt = false;
 };
 
-// code: with or without dashes; nameLaenge: how many name letters it holds
-// (3, or the length of a shorter name); mitBuch: whether a book letter is in.
+// The characters of a code, as UTF-8 text, in their Unicode values.
+inline std::u32string Zeichen(const std::string& utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    out += cp;
+    i += n;
+  }
+  return out;
+}
+
+// The number of one character: A 0 ... ~ 61, then the accented letters of
+// the README's table from 62 on; -1000 for any other character.
+inline int ZeichenWert(char32_t c) {
+  if (c >= 'A' && c <= '~') return static_cast<int>(c) - 'A';
+  const std::u32string akzente = U"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæ";
+  const size_t at = akzente.find(c);
+  return at == std::u32string::npos ? -1000 : 62 + static_cast<int>(at);
+}
+
+// code: with or without dashes, as UTF-8 text; nameLaenge: how many name
+// letters it holds (3, or the length of a shorter name); mitBuch: whether a
+// book letter is in.
 inline GelesenerCode LiesCode(std::string code, int nameLaenge, bool mitBuch) {
-  std::string c;
-  for (char ch : code)
-    if (ch != '-') c += ch;
-  auto wert = [&](size_t i) { return static_cast<int>(static_cast<unsigned char>(c.at(i))) - 'A'; };
+  std::u32string c;
+  for (char32_t ch : Zeichen(code))
+    if (ch != U'-') c += ch;
+  auto wert = [&](size_t i) { return ZeichenWert(c.at(i)); };
   GelesenerCode g;
   size_t i = 0;
   g.leistungZehner = wert(i++);
@@ -39,10 +63,10 @@ inline GelesenerCode LiesCode(std::string code, int nameLaenge, bool mitBuch) {
   g.sekunden = wert(i) * 26 + wert(i + 1);
   i += 2;
   g.system = wert(i++);
-  if (mitBuch) g.buch = std::string(1, c.at(i++));
+  if (mitBuch) g.buch = std::string(1, static_cast<char>(c.at(i++)));
   g.fehler = wert(i++);
   int summe = 0;
-  for (size_t k = 0; k < i; ++k) summe += static_cast<unsigned char>(c[k]);
+  for (size_t k = 0; k < i; ++k) summe += static_cast<int>(c[k]);
   g.pruefsummeStimmt = i + 1 == c.size() && wert(i) == summe % 26;
   return g;
 }

@@ -207,6 +207,35 @@ TEST(HandCode, TheReadmeExample) {
             beispiel);
 }
 
+// A learner's own book holds up to 99 lessons, and a lesson up to 99 lives:
+// every such code can be read and copied by hand, and a teacher decodes it
+// by the README's table. The letters that were printable already stay.
+TEST(HandCode, LessonsAndWrongAnswersUpTo99ArePrintableAndDecode) {
+  // Printable: visible ASCII or Latin-1, never a dash (which the reader
+  // drops), a blank, a control character or the invisible soft hyphen.
+  auto lesbar = [](char32_t c) { return (c > ' ' && c < 0x7F && c != '-') || (c > 0xA0 && c <= 0xFF && c != 0xAD); };
+  std::set<char32_t> lektionsZeichen;
+  for (int n = 0; n <= 99; ++n) {
+    SCOPED_TRACE(n);
+    const Text code = Geheim::HandCode("05 Mar 2024", "Ann", "B", n, 40, 150, n, 7, 1);
+    const std::u32string zeichen = Zeichen(code.Utf8());
+    ASSERT_EQ(zeichen.size(), 14u) << code;
+    for (char32_t c : zeichen) EXPECT_TRUE(lesbar(c)) << code << ": U+" << std::hex << static_cast<int>(c);
+    if (n <= 61) {
+      EXPECT_EQ(zeichen[1], static_cast<char32_t>('A' + n)) << code;
+      EXPECT_EQ(zeichen[12], static_cast<char32_t>('A' + n)) << code;
+    }
+    lektionsZeichen.insert(zeichen[1]);
+    const GelesenerCode g = LiesCode(code.Utf8(), 3, true);
+    EXPECT_TRUE(g.pruefsummeStimmt) << code;
+    EXPECT_EQ(g.lektion, n) << code;
+    EXPECT_EQ(g.fehler, n) << code;
+    EXPECT_EQ(g.name, "ANN") << code;
+    EXPECT_EQ(g.sekunden, 40) << code;
+  }
+  EXPECT_EQ(lektionsZeichen.size(), 100u) << "each lesson a character of its own";
+}
+
 TEST(HandCode, FirstLetterByPerformance) {
   struct Case { int perf; char letter; } cases[] = {{0, 'A'}, {99, 'J'}, {100, 'K'}, {259, 'Z'}, {260, 'Z'}, {300, 'Z'}};
   for (const auto& c : cases)

@@ -17,6 +17,7 @@
 #include <zlib.h>
 
 #include "LoopbackServer.h"
+#include "ScopedEnv.h"
 #include "platform/stream/Archive.h"
 #include "TempHome.h"
 
@@ -472,7 +473,65 @@ TEST(Http, StatusAloneOrTheWholeBody) {
     EXPECT_EQ(answer.ok, status ? run.c->statusOk : run.c->bodyOk) << what;
     if (answer.ok && !status) EXPECT_EQ(answer.body, run.c->reply.substr(run.c->reply.find("\r\n\r\n") + 4)) << what;
     if (status) EXPECT_TRUE(answer.body.empty()) << what;
+    // The status alone is there with the status line: the client hangs up
+    // while the body still drips, long before the time-out would end the
+    // wait (it lets 5000 / kDripMs bytes through).
+    if (status && run.c->pace == Pace::HeadThenDrip)
+      EXPECT_LT(run.server->BodyBytesSent(), 5000 / LoopbackServer::kDripMs / 2) << what;
     EXPECT_EQ(run.server->Requests(), std::vector<std::string>{"GET /code/CodeDaten.txt HTTP/1.1"}) << what;
+  }
+}
+
+// Schools often reach the web through a proxy. Only the result server's
+// own status line counts: the proxy's "200 Connection established" only
+// opens a tunnel to an https server, while for a plain http server the
+// proxy's answer is the server's answer passed on.
+TEST(Http, BehindAProxyOnlyTheServersOwnStatusCounts) {
+  using Pace = LoopbackServer::Pace;
+  struct Case {
+    const char* what;
+    const char* url;
+    std::string proxyReply;
+    Pace pace;
+    const char* request;
+    bool ok;
+  } cases[] = {
+      {"https: the tunnel opens, then carries nothing", "https://results.example/code/code.php?code=x",
+       "HTTP/1.1 200 Connection established\r\n\r\n", Pace::ThenSilent, "CONNECT results.example:443 HTTP/1.1",
+       false},
+      {"https: the tunnel opens, then closes", "https://results.example/code/code.php?code=x",
+       "HTTP/1.1 200 Connection established\r\n\r\n", Pace::AtOnce, "CONNECT results.example:443 HTTP/1.1", false},
+      {"https: the proxy refuses the tunnel", "https://results.example/code/code.php?code=x",
+       HttpReply(403, "no"), Pace::AtOnce, "CONNECT results.example:443 HTTP/1.1", false},
+      {"http: the server's 200 passed on", "http://results.example/code/code.php?code=x", HttpReply(200, "OK"),
+       Pace::AtOnce, "GET http://results.example/code/code.php?code=x HTTP/1.1", true},
+      {"http: the proxy cannot reach the server", "http://results.example/code/code.php?code=x",
+       HttpReply(502, "Bad Gateway"), Pace::AtOnce, "GET http://results.example/code/code.php?code=x HTTP/1.1", false},
+  };
+  struct Run {
+    const Case* c;
+    HttpWant want;
+    std::unique_ptr<LoopbackServer> proxy;
+    std::future<HttpAnswer> answer;
+  };
+  std::vector<Run> runs;
+  for (const auto& c : cases) {
+    for (HttpWant want : {HttpWant::Status, HttpWant::Body}) {
+      auto proxy = std::make_unique<LoopbackServer>(c.proxyReply, c.pace);
+      ScopedEnv env({{"http_proxy", proxy->Url("").c_str()}, {"https_proxy", proxy->Url("").c_str()},
+                     {"HTTPS_PROXY", nullptr}, {"no_proxy", nullptr}, {"NO_PROXY", nullptr}});
+      auto answer = std::async(std::launch::async, HttpTransfer, std::string(c.url), want, nullptr);
+      // The transfer has read its proxy from the environment once the
+      // proxy has its request; only then does the environment go back.
+      for (int i = 0; i < 6000 && proxy->Requests().empty(); ++i) usleep(10000);
+      runs.push_back({&c, want, std::move(proxy), std::move(answer)});
+    }
+  }
+  for (Run& run : runs) {
+    const HttpAnswer answer = run.answer.get();
+    const std::string what = std::string(run.c->what) + (run.want == HttpWant::Status ? ", status alone" : ", whole body");
+    EXPECT_EQ(answer.ok, run.c->ok) << what;
+    EXPECT_EQ(run.proxy->Requests(), std::vector<std::string>{run.c->request}) << what;
   }
 }
 

@@ -21,6 +21,8 @@ Gadget CreateHTMLView(int x, int y, int w, int h, const Gadget& group, int style
   return view;
 }
 
+void SetHtmlWriteFolder(const Text& folder) { HtmlViewWidget::SetWriteFolder(folder); }
+
 void HtmlViewGo(const Gadget& view, const Text& pathOrUrl) {
   if (HtmlViewWidget* w = ViewOf(view)) w->Go(pathOrUrl);
 }

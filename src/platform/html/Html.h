@@ -11,6 +11,10 @@
 inline constexpr int HTMLVIEW_NONAVIGATE = 2;
 
 Gadget CreateHTMLView(int x, int y, int w, int h, const Gadget& group, int style = 0);
+// The one folder the browser engine may write into (the per-user folder).
+// The views offer no menu of the engine and download nothing, and a
+// download a page asks for, refused all the same, names only this folder.
+void SetHtmlWriteFolder(const Text& folder);
 // Shows a local path or a URL; a file is read anew every time, so a page
 // the program has just rewritten shows its new content.
 void HtmlViewGo(const Gadget& view, const Text& pathOrUrl);

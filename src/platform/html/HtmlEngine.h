@@ -4,6 +4,7 @@
 // header includes Qt, the program's code never includes it.
 #pragma once
 
+#include <QString>
 #include <QUrl>
 #include <functional>
 
@@ -31,6 +32,8 @@ class HtmlEngine {
 };
 
 // The module's one entry point, found under this name: a new engine view
-// in the parent, with the HTML view's style.
-using CreateHtmlEngineFunction = HtmlEngine* (*)(QWidget* parent, int style, HtmlEngine::Hooks hooks);
+// in the parent, with the HTML view's style; writeFolder is the one folder
+// the engine may name for a download (empty: the engine's own choice).
+using CreateHtmlEngineFunction = HtmlEngine* (*)(QWidget* parent, int style, const QString& writeFolder,
+                                                 HtmlEngine::Hooks hooks);
 inline constexpr char kCreateHtmlEngine[] = "CreateHtmlEngine";

@@ -13,6 +13,7 @@
 
 namespace {
 int load_time_limit_ms = 10000;
+QString write_folder;
 
 QString ToQ(const Text& t) { return QString::fromStdU16String(t.Units()); }
 Text FromQ(const QString& s) { return Text(s.toStdU16String()); }
@@ -58,6 +59,8 @@ CreateHtmlEngineFunction EngineFactory() {
 
 void HtmlViewWidget::SetLoadTimeLimit(int ms) { load_time_limit_ms = ms; }
 
+void HtmlViewWidget::SetWriteFolder(const Text& folder) { write_folder = ToQ(folder); }
+
 HtmlViewWidget::HtmlViewWidget(QWidget* parent, int style, std::function<void(const Text&)> onLink)
     : QWidget(parent), style_(style), on_link_(std::move(onLink)) {}
 
@@ -73,7 +76,7 @@ bool HtmlViewWidget::EnsureEngine() {
   hooks.linkClicked = [this](const QUrl& url) {
     if (on_link_) on_link_(FromQ(url.toString()));
   };
-  engine_.reset(create(this, style_, std::move(hooks)));
+  engine_.reset(create(this, style_, write_folder, std::move(hooks)));
   engine_->Widget()->setGeometry(rect());
   engine_->Widget()->show();
   return true;
@@ -88,7 +91,9 @@ void HtmlViewWidget::Go(const Text& pathOrUrl) {
   restore_ = false;
   QUrl url = ToUrl(pathOrUrl);
   if (url.isLocalFile()) asked_names_.insert(url.toLocalFile(), pathOrUrl);
-  if (!EnsureEngine()) {
+  // A view whose window is not shown starts no engine: the page is kept
+  // and loads when the window is shown.
+  if (!window()->isVisible() || !EnsureEngine()) {
     shown_ = url;
     return;
   }

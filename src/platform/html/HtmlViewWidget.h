@@ -20,7 +20,9 @@ class HtmlViewWidget : public QWidget {
   HtmlViewWidget(QWidget* parent, int style, std::function<void(const Text&)> onLink);
   ~HtmlViewWidget() override;
 
-  // Shows a local path or a URL; the file is read anew every time.
+  // Shows a local path or a URL; the file is read anew every time. While
+  // its window is not shown the view only keeps the address, and shows
+  // that page once the window is shown.
   void Go(const Text& pathOrUrl);
   // Non-zero while a page is loading, at most for the time limit after
   // the navigation began: a page that never finishes does not keep a
@@ -37,6 +39,8 @@ class HtmlViewWidget : public QWidget {
   // makes it and again while the view is hidden.
   QWidget* Engine() const;
   static void SetLoadTimeLimit(int ms);
+  // The one folder the engine may name for a download (see Html.h).
+  static void SetWriteFolder(const Text& folder);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

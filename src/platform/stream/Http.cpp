@@ -77,6 +77,10 @@ HttpAnswer HttpTransfer(const std::string& url, HttpWant want, const std::atomic
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  // Through a proxy (https_proxy), the proxy's own "200 Connection
+  // established" to CONNECT only opens the tunnel: only the result server's
+  // status line may count, so the proxy's answer never reaches Header.
+  curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Header);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);

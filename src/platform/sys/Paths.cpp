@@ -34,15 +34,27 @@ Text GetUserAppDir() {
   return (home == "/" ? Text() : home) + "/.local/share";
 }
 
-Text AppFile() {
+namespace {
+
+Text ReadAppFile() {
   std::string buf(4096, '\0');
   ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
   if (n <= 0) return Text("TavrinoVasto");
   buf.resize(static_cast<size_t>(n));
   // A program file replaced while it runs (an update, a rebuild) reads back
-  // with this mark; without it the settings would move to a new folder.
+  // with this mark.
   const std::string deleted = " (deleted)";
   if (buf.size() > deleted.size() && buf.compare(buf.size() - deleted.size(), deleted.size(), deleted) == 0)
     buf.resize(buf.size() - deleted.size());
   return Text(buf);
+}
+
+}  // namespace
+
+Text AppFile() {
+  // Read once, at the first call (start-up): an update may rename the
+  // running file (keeping it as "TavrinoVasto~" or "TavrinoVasto-1.2.3"),
+  // and the settings must not move to another folder halfway through a run.
+  static const Text file = ReadAppFile();
+  return file;
 }

@@ -9,5 +9,6 @@ Text GetHomeDir();
 // $XDG_DATA_HOME, else the home folder + "/.local/share"; no trailing
 // separator. Empty when neither is known.
 Text GetUserAppDir();
-// The running program file's full path.
+// The running program file's full path as it was at the first call: the
+// same for the whole run, whatever happens to the file meanwhile.
 Text AppFile();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -54,7 +55,7 @@ class Page : public QWebEnginePage {
   const HtmlEngine::Hooks* hooks_;
 };
 
-QWebEngineProfile* Profile() {
+QWebEngineProfile* Profile(const QString& writeFolder) {
   // One profile for every view, kept in memory: no cache, so a rewritten
   // file is always read again.
   static QWebEngineProfile* profile = [] {
@@ -64,14 +65,21 @@ QWebEngineProfile* Profile() {
     // No page of the program needs script, and the pages are written from
     // files a user may have edited: none runs.
     p->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // Nothing is ever downloaded: the program writes only into its
+    // per-user folder, and no page of it offers a file to save.
+    QObject::connect(p, &QWebEngineProfile::downloadRequested, p,
+                     [](QWebEngineDownloadRequest* download) { download->cancel(); });
     return p;
   }();
+  // A download, even one refused, makes its folder first: it may only be
+  // the program's own folder.
+  if (!writeFolder.isEmpty()) profile->setDownloadPath(writeFolder);
   return profile;
 }
 
 class EngineView : public HtmlEngine {
  public:
-  EngineView(QWidget* parent, int style, Hooks hooks) : hooks_(std::move(hooks)) {
+  EngineView(QWidget* parent, int style, const QString& writeFolder, Hooks hooks) : hooks_(std::move(hooks)) {
     static const bool ready = [] {
       QtWebEngineCore::initialize();
       return true;
@@ -83,7 +91,11 @@ class EngineView : public HtmlEngine {
     // process). This holds from the first view on; later ones find it set.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     view_ = new QWebEngineView(parent);
-    view_->setPage(new Page(Profile(), view_, style, &hooks_));
+    // The engine's own menu (view source, save page, in English whatever
+    // the interface language) has no place here: Back and Forward are the
+    // viewer's buttons.
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    view_->setPage(new Page(Profile(writeFolder), view_, style, &hooks_));
     QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
       if (hooks_.loadStarted) hooks_.loadStarted();
     });
@@ -116,6 +128,7 @@ class EngineView : public HtmlEngine {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT HtmlEngine* CreateHtmlEngine(QWidget* parent, int style, HtmlEngine::Hooks hooks) {
-  return new EngineView(parent, style, std::move(hooks));
+extern "C" Q_DECL_EXPORT HtmlEngine* CreateHtmlEngine(QWidget* parent, int style, const QString& writeFolder,
+                                                      HtmlEngine::Hooks hooks) {
+  return new EngineView(parent, style, writeFolder, std::move(hooks));
 }
