@@ -113,6 +113,7 @@ bool LektionenBrowser::InstalliereSektion(const Text& section) {
 }
 
 void LektionenBrowser::ShowBooks() {
+  LocalizeGadget(Window, "{{Change exercise book}}");
   LocalizeGadget(UberGadget, "{{EXERCISE BOOKS}}");
   HideGadget(Panel);
   Sektion = BuchPraefix();
@@ -140,6 +141,7 @@ void LektionenBrowser::Show() {
     ShowBooks();
     return;
   }
+  LocalizeGadget(Window, "{{Select exercise}}");
   SetGadgetText(UberGadget, name);
   ShowGadget(Panel);
   ShowMode = SHOW_LEKTIONEN;

@@ -264,7 +264,7 @@ TEST_F(FormSetupTest, TheWindowHoldsTheFixedChoicesOnEveryOpening) {
 
   // The note-name labels show the names the notes will carry.
   EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_E]), "C C# Db ... A# Bb B B#");
-  EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_D]), "C Cis Des ... Ais Bb H His");
+  EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_D]), "C Cis Des ... Ais B H His");
   EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_I]), "Do Do# Reb ... La# Sib Si Si#");
 
   // The output channel stops below the drum channel.

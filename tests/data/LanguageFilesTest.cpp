@@ -112,17 +112,18 @@ TEST(LanguageFiles, HoldTheSameTokensAndResolveFully) {
 TEST(LanguageFiles, EnglishPhrasesAreTheProgramsOwn) {
   // The flat counts of A flat and B flat major are the true ones (4 and 2).
   const std::pair<const char*, const char*> phrases[] = {
-      {"Phrase21", "With this music notation software you can practice sight-reading of music notation."},
+      {"Phrase21", "With this program you practise reading music at sight."},
       {"Phrase24", "Design a new exercise for sight reading."},
-      {"Phrase25", "ALLOW SIGNATURES||This signatures will be displayed:||• Sharps #||• Flats b||• Naturals|"},
-      {"Phrase28", "DEFINE SCALE||The Scale will be:|• C-Major|• Db-Major bbbbb|• D-Major ##|• Eb-Major bbb|"
-                   "• E-Major ####|• F-Major b||• G-Major #|• Ab-Major bbbb|• A-Major ###|• Bb-Major bb|"
-                   "• B-Major #####|"},
-      {"Phrase29", "DEFINE STAVES||The notes will appear in:||• only Treble||• only Bass||• both staves"},
-      {"Phrase30", "\"DEFINE BASS-NOTES\""},
-      {"Phrase31", "\"DEFINE TREBLE-NOTES\""},
-      {"Phrase32", "\"WITH SIGNATURE\""},
-      {"Phrase33", "||Switch Notes on/off:"},
+      {"Phrase25", "ALLOW ACCIDENTALS||These accidentals will be shown:||• Sharps ♯||• Flats ♭||• Naturals ♮|"},
+      {"Phrase28", "CHOOSE THE KEY||The key will be:|• C major|• D♭ major ♭♭♭♭♭|• D major ♯♯|• E♭ major ♭♭♭|"
+                   "• E major ♯♯♯♯|• F major ♭||• G major ♯|• A♭ major ♭♭♭♭|• A major ♯♯♯|• B♭ major ♭♭|"
+                   "• B major ♯♯♯♯♯|"},
+      {"Phrase29", "CHOOSE THE STAVES||The notes will appear:||• on the treble staff only||• on the bass staff only||"
+                   "• on both staves"},
+      {"Phrase30", "BASS NOTES"},
+      {"Phrase31", "TREBLE NOTES"},
+      {"Phrase32", "WITH ACCIDENTALS"},
+      {"Phrase33", "||Click the keys to switch notes on and off:"},
       {"Phrase34", "{{Phrase30}} {{Phrase33}} |({{Phrase45}})"},
       {"Phrase35", "{{Phrase30}} {{Phrase32}} {{Phrase33}}|({{Phrase46}})"},
       {"Phrase36", "MORE {{Phrase30}} {{Phrase32}} {{Phrase33}} ({{Phrase47}})"},
@@ -131,26 +132,28 @@ TEST(LanguageFiles, EnglishPhrasesAreTheProgramsOwn) {
       {"Phrase39", "MORE {{Phrase31}} {{Phrase32}} {{Phrase33}} ({{Phrase47}})"},
       {"Phrase40", "END OF NOTES SELECTION"},
       {"Phrase42", "LEVELS:||What group is this exercise good for?|||"},
-      {"Phrase43", "MAXIMUM INTERVAL:||The distance between notes is maximum this:|||• {{INT_3}}||• {{INT_6}}||"
+      {"Phrase43", "LARGEST INTERVAL:||The largest step between two notes:|||• {{INT_3}}||• {{INT_6}}||"
                    "• {{INT_7}}||• {{INT_9}}||• {{INT_16}}||• (does not matter)"},
-      {"Phrase44", "TWO HAND EXERCISE:||The exercise is for simultanously both hands on a piano:|||"
-                   "• No, Display Notes successively||• Yes, display notes one below the other"},
-      {"Phrase45", "Display semitones with #"},
-      {"Phrase46", "at first those with #"},
-      {"Phrase47", "now those with #"},
+      {"Phrase44", "TWO-HAND EXERCISE:||Is this an exercise for both hands playing together at the piano?|||"
+                   "• No, show the notes one after another||• Yes, show the notes one above the other"},
+      {"Phrase45", "Black keys {{written with sharps}}"},
+      {"Phrase46", "first the notes {{written with sharps}}"},
+      {"Phrase47", "now the notes {{written with sharps}}"},
+      {"written with sharps", "written with sharps"},
+      {"written with flats", "written with flats"},
       {"Phrase48", "You passed the test!"},
       {"Phrase49", "The test is considered failed"},
       {"Phrase51", "TITLE AND DESCRIPTION OF THE EXERCISE:"},
       {"Phrase53", "Exercise will be saved."},
       {"Phrase54", "Secret Code for teacher"},
       {"Phrase55", "You just failed the test"},
-      {"Phrase56", "You have now almost passed the test"},
+      {"Phrase56", "You almost passed the test"},
       {"Phrase57", "You haven't passed the test today"},
-      {"Phrase58", "Please enter your first name first..."},
-      {"Phrase60", "Training: What grades are these?"},
+      {"Phrase58", "Please enter your first name."},
+      {"Phrase60", "Practice: What notes are these?"},
       {"Phrase61", "Exam: Test your performance"},
       {"Phrase62", "The range of notes for this exercise:"},
-      {"Phrase63", "Mouse Test~rAlways click the button with the 'HERE'"},
+      {"Phrase63", "Mouse Test~rAlways click the button marked HERE"},
       {"INT_3", "Second"},
       {"INT_6", "Third"},
       {"INT_7", "Fourth"},
