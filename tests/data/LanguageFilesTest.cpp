@@ -134,7 +134,7 @@ TEST(LanguageFiles, EnglishPhrasesAreTheProgramsOwn) {
       {"Phrase42", "LEVELS:||What group is this exercise good for?|||"},
       {"Phrase43", "LARGEST INTERVAL:||The largest step between two notes:|||• {{INT_3}}||• {{INT_6}}||"
                    "• {{INT_7}}||• {{INT_9}}||• {{INT_16}}||• (does not matter)"},
-      {"Phrase44", "TWO-HAND EXERCISE:||Is this an exercise for both hands playing together at the piano?|||"
+      {"Phrase44", "TWO-HAND EXERCISE:||Is the exercise for both hands playing together?|||"
                    "• No, show the notes one after another||• Yes, show the notes one above the other"},
       {"Phrase45", "Black keys {{written with sharps}}"},
       {"Phrase46", "first the notes {{written with sharps}}"},

@@ -163,10 +163,11 @@ TEST_F(WorteTest, EveryNoteLetterOfAWordIsANoteOfTheLesson) {
       {chromatic, "Dach", "4|16|1|19"},
       {chromatic, "Fischer", "11|1|19|7|R"},
       {kWhiteKeys, "Acht", "16|1|19|T"},
-      {kWhiteKeys, "Abbruch", nullptr},  // no B flat
+      {kWhiteKeys, "Gabel", nullptr},  // no B flat
       {fiveFromC, "Decke", "4|7|1|K|7"},
-      {fiveFromC, "Acht", nullptr},      // neither A nor H
+      {fiveFromC, "Cafe", nullptr},  // no A
       {"23|22|27|28", "Ecke", "7|1|K|7"},  // C sharp and E flat listed before C and E
+      {"23|22|27|28", "Esche", nullptr},   // no H
   };
   for (const Case& c : cases) {
     MakeLesson(c.notes);

@@ -58,6 +58,41 @@ TEST(AssiTexte, ChoicesFallOnTheirLinesInEveryShippedLanguage) {
   AssiText = vorher;
 }
 
+// A keyboard page says how its black keys are written: with flats on the
+// pages that write them so (every page of a flat key without sharps, the
+// flat page of a key with both), else with sharps.
+TEST(AssiTexte, AKeyboardPageNamesTheAccidentalOfItsBlackKeys) {
+  const auto vorher = AssiText;
+  const Language sprache = LocalizationLanguage();
+  AssiText = TextTyp::CreateOne(20, 20, 500, "arial.ttf", 18);
+  const struct {
+    int step, key, sharps;
+    bool flats;
+  } seiten[] = {
+      {10, 0, 0, false}, {14, 0, 0, false}, {10, 2, 1, false}, {11, 2, 1, false}, {12, 2, 1, true},
+      {10, 5, 0, true},  {11, 5, 0, true},  {11, 5, 1, true},  {12, 5, 1, false}, {16, 10, 1, false},
+      {15, 0, 0, true},  {15, 3, 0, true},  {14, 8, 0, true},
+  };
+  for (const char* file : {"english.ini", "deutsch.ini"}) {
+    SCOPED_TRACE(file);
+    SetLocalizationLanguage(LoadLanguage(DatenPfad + file));
+    const Text kreuz = LocalizeString("{{written with sharps}}"), be = LocalizeString("{{written with flats}}");
+    ASSERT_NE(kreuz, be);
+    for (const auto& s : seiten) {
+      SCOPED_TRACE("step " + std::to_string(s.step) + " key " + std::to_string(s.key));
+      AssiTonart = s.key;
+      AssiMitKreuz = s.sharps;
+      AssiMitBe = 1;
+      AssiSchritt = s.step;
+      ZeigeAssiSchritt();
+      EXPECT_EQ(AssiText->PText.Contains(be), s.flats) << AssiText->PText.Utf8();
+      EXPECT_EQ(AssiText->PText.Contains(kreuz), !s.flats) << AssiText->PText.Utf8();
+    }
+  }
+  SetLocalizationLanguage(sprache);
+  AssiText = vorher;
+}
+
 TEST(AssiTexte, EveryStepTextIsResolved) {
   const auto vorher = AssiText;
   const Language sprache = LocalizationLanguage();
