@@ -126,10 +126,10 @@ TEST(LanguageFiles, EnglishPhrasesAreTheProgramsOwn) {
       {"Phrase33", "||Click the keys to switch notes on and off:"},
       {"Phrase34", "{{Phrase30}} {{Phrase33}} |({{Phrase45}})"},
       {"Phrase35", "{{Phrase30}} {{Phrase32}} {{Phrase33}}|({{Phrase46}})"},
-      {"Phrase36", "MORE {{Phrase30}} {{Phrase32}} {{Phrase33}} ({{Phrase47}})"},
+      {"Phrase36", "MORE {{Phrase30}} {{Phrase32}} {{Phrase33}}|({{Phrase47}})"},
       {"Phrase37", "{{Phrase31}} {{Phrase33}} |({{Phrase45}})"},
       {"Phrase38", "{{Phrase31}} {{Phrase32}} {{Phrase33}}|({{Phrase46}})"},
-      {"Phrase39", "MORE {{Phrase31}} {{Phrase32}} {{Phrase33}} ({{Phrase47}})"},
+      {"Phrase39", "MORE {{Phrase31}} {{Phrase32}} {{Phrase33}}|({{Phrase47}})"},
       {"Phrase40", "END OF NOTES SELECTION"},
       {"Phrase42", "LEVELS:||What group is this exercise good for?|||"},
       {"Phrase43", "LARGEST INTERVAL:||The largest step between two notes:|||• {{INT_3}}||• {{INT_6}}||"

@@ -93,6 +93,34 @@ TEST(AssiTexte, AKeyboardPageNamesTheAccidentalOfItsBlackKeys) {
   AssiText = vorher;
 }
 
+// The keyboard pages draw the keyboard picture at y 150: their text, the
+// page's accidental last, ends above it in every shipped language.
+TEST(AssiTexte, KeyboardPageTextsEndAboveTheKeyboard) {
+  const auto vorher = AssiText;
+  const Language sprache = LocalizationLanguage();
+  AssiText = TextTyp::CreateOne(20, 20, 500, "arial.ttf", 18);
+  auto breite = [](const Text& ch) { return TextWidth(ch); };
+  for (const char* file : {"english.ini", "deutsch.ini"}) {
+    SCOPED_TRACE(file);
+    SetLocalizationLanguage(LoadLanguage(DatenPfad + file));
+    for (int step : {10, 11, 12, 14, 15, 16}) {
+      AssiTonart = 2;
+      AssiMitKreuz = AssiMitBe = 1;
+      AssiSchritt = step;
+      ZeigeAssiSchritt();
+      SetImageFont(AssiText->Font);
+      const auto lines = WrapLines(AssiText->PText, AssiText->B, breite);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_TRUE(lines.back().StartsWith("(")) << "step " << step << ": " << lines.back().Utf8();
+      // The canvas draws one line per TextHeight("T") from the box's top.
+      EXPECT_LE(AssiText->Y + static_cast<int>(lines.size()) * TextHeight("T"), 150)
+          << "step " << step << ", " << lines.size() << " lines";
+    }
+  }
+  SetLocalizationLanguage(sprache);
+  AssiText = vorher;
+}
+
 TEST(AssiTexte, EveryStepTextIsResolved) {
   const auto vorher = AssiText;
   const Language sprache = LocalizationLanguage();
