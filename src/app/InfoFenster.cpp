@@ -74,6 +74,7 @@ void InfoFenster::ShowAs(int mode, const Text& page) {
   ShowGadget(Window);
   DisableGadget(MDI::Window);
   WasIstZuSehen = mode;
+  LocalizeGadget(Window, mode == 1 ? "{{Help}}" : "{{Informations}}");
   // Back and Forward belong to the help page alone; they are gone before
   // the blank page loads.
   Navigation(mode == 1);

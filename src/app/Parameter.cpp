@@ -49,7 +49,8 @@ void SeiteAllgemein(const Gadget& page) {
   box = P::Panel[P::PAN_OKT];
   P::Button[P::BUT_OKT_0] = CreateButton("C,c,c'", 10, 5, 200, 25, box, BUTTON_RADIO);
   P::Button[P::BUT_OKT_1] = CreateButton("C,c,c1", 10, 25, 200, 25, box, BUTTON_RADIO);
-  P::Button[P::BUT_OKT_2] = CreateButton("C3,C4,C5", 10, 45, 200, 25, box, BUTTON_RADIO);
+  // Scientific names: middle C (c') is C4, so C and c are C2 and C3.
+  P::Button[P::BUT_OKT_2] = CreateButton("C2,C3,C4", 10, 45, 200, 25, box, BUTTON_RADIO);
 
   P::Panel[P::PAN_LANG] = CreatePanel(320, 160, 250, 120, page, PANEL_GROUP, "{{Note Length}}");
   box = P::Panel[P::PAN_LANG];

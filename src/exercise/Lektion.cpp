@@ -168,14 +168,15 @@ int Lektion::EnthaeltVorZeichen() const {
 }
 
 Text Lektion::AlleBuchstaben() const {
-  // A name already contained in the text built so far is left out, so a
-  // lesson listing C sharp before C spells no plain C.
-  Text built;
+  // Each name of the lesson once. A name is left out only when it was
+  // listed already, never because a longer name contains it: a lesson
+  // holding C sharp and C spells C as well.
+  std::vector<Text> names;
   for (int k = 0; k < Anzahl; ++k) {
     int p = Chroma[k] <= 99 ? Chroma[k] : Chroma[k] - 100;
     if (p < 0 || p > 90) continue;
     const Text& name = DeutscheNotenNamen()[p % 21];
-    if (!built.Contains(name)) built += name + "|";
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
-  return built.Empty() ? built : built.Left(built.Len() - 1);
+  return Text::Join(names, "|");
 }

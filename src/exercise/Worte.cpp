@@ -81,9 +81,16 @@ void Worte::NurGueltige() {
       }
     }
     int uncovered = 0;
-    for (int i = 1; i <= cover.Len(); ++i)
-      if (cover.Asc(i) != '*') ++uncovered;
-    if (2 * uncovered >= d) continue;
+    bool greyNote = false;
+    for (int i = 1; i <= cover.Len(); ++i) {
+      const int c = cover.Asc(i);
+      if (c == '*') continue;
+      ++uncovered;
+      // A letter that names a note would stand grey over a rest and read
+      // as a note the lesson lacks.
+      if (c >= 'A' && c <= 'H') greyNote = true;
+    }
+    if (2 * uncovered >= d || greyNote) continue;
 
     Text joined;
     for (int i = 1; i <= parts.Len(); ++i) {

@@ -24,7 +24,8 @@ void ZeigeTastaturSeite(int step, const Text& text) {
   const int staff = step <= 12 ? 1 : 2;
   const int kind = AssiSeitenArt(step, AssiTonart, AssiMitKreuz);
   const bool beSeite = kind == 2 || ((step == 10 || step == 14) && AssiIstBeTonart(AssiTonart));
-  if (beSeite) AssiText->ReplaceZeichen("#", "b");
+  // The page names the accidental its black keys are written with.
+  if (beSeite) AssiText->ReplaceZeichen(LocalizeString("{{written with sharps}}"), LocalizeString("{{written with flats}}"));
   AssiTastenErlaubt(staff, kind);
 }
 
@@ -43,14 +44,16 @@ void VersteckeNamenFelder() {
 // The step after the last keyboard page of the bass staff.
 int NachBass() { return AssiSystem == 3 ? 14 : 20; }
 
+// The largest step a line names, in semitones as the lesson loader reads
+// it: a second 2, a third 4, a fourth 5, a fifth 7, an octave 12.
 int IntervallAusZeile(int line) {
   switch (line) {
-    case 5: return 4;
-    case 7: return 7;
-    case 9: return 11;
-    case 11: return 14;
-    case 13: return 22;
-    default: return 999;
+    case 5: return 2;
+    case 7: return 4;
+    case 9: return 5;
+    case 11: return 7;
+    case 13: return 12;
+    default: return 999;  // any
   }
 }
 

@@ -70,11 +70,11 @@ void LektionenBrowser::FormLoad() {
   Button[BUT_EXP] = CreateButton("{{Experts}}", 200, 25, 150, 24, Panel, BUTTON_RADIO);
   SetButtonState(Button[BUT_ALL], 1);
   // Wide enough for "{{Treble}}+{{Bass}}" in every language.
-  SystemPanel = CreatePanel(390, 400, 300, 33, Window, PANEL_SUNKEN);
+  SystemPanel = CreatePanel(390, 400, 305, 33, Window, PANEL_SUNKEN);
   SetGadgetColor(SystemPanel, 255, 222, 222);
-  Button[BUT_VIOL] = CreateButton("{{Treble}}", 5, 2, 85, 24, SystemPanel, BUTTON_RADIO);
-  Button[BUT_BASS] = CreateButton("{{Bass}}", 90, 2, 75, 24, SystemPanel, BUTTON_RADIO);
-  Button[BUT_BEID] = CreateButton("{{Treble}}+{{Bass}}", 165, 2, 130, 24, SystemPanel, BUTTON_RADIO);
+  Button[BUT_VIOL] = CreateButton("{{Treble}}", 5, 2, 95, 24, SystemPanel, BUTTON_RADIO);
+  Button[BUT_BASS] = CreateButton("{{Bass}}", 100, 2, 70, 24, SystemPanel, BUTTON_RADIO);
+  Button[BUT_BEID] = CreateButton("{{Treble}}+{{Bass}}", 170, 2, 130, 24, SystemPanel, BUTTON_RADIO);
   SetButtonState(Button[BUT_VIOL], 1);
   HideGadget(SystemPanel);
 
@@ -113,6 +113,7 @@ bool LektionenBrowser::InstalliereSektion(const Text& section) {
 }
 
 void LektionenBrowser::ShowBooks() {
+  LocalizeGadget(Window, "{{Change exercise book}}");
   LocalizeGadget(UberGadget, "{{EXERCISE BOOKS}}");
   HideGadget(Panel);
   Sektion = BuchPraefix();
@@ -140,6 +141,7 @@ void LektionenBrowser::Show() {
     ShowBooks();
     return;
   }
+  LocalizeGadget(Window, "{{Select exercise}}");
   SetGadgetText(UberGadget, name);
   ShowGadget(Panel);
   ShowMode = SHOW_LEKTIONEN;

@@ -189,7 +189,7 @@ TEST_F(NameInput, ARefusedNameIsToldWhatANameMayHold) {
   ASSERT_TRUE(Sprachen[1]);
   IniClass::Schreiben("", "Ann", "MausZeit", "150");  // no mouse test follows
   struct Case { int sprache; const char* prompt; const char* rule; } cases[] = {
-      {0, "Please enter your first name first...",
+      {0, "Please enter your first name.",
        "Only the letters A-Z and a-z, at least three (Zoe, not Zoë)."},
       {1, "Bitte zuerst den Vornamen eingeben...",
        "Mindestens drei Buchstaben, nur A-Z und a-z (Joerg statt Jörg)."},

@@ -29,8 +29,9 @@ TEST(Labels, FitTheirBoxesInEveryLanguage) {
       {"{{Beginners}}", BUTTON_RADIO, 150, 24},
       {"{{Moderates}}", BUTTON_RADIO, 150, 24},
       {"{{Experts}}", BUTTON_RADIO, 150, 24},
-      {"{{Treble}}", BUTTON_RADIO, 70, 24},
+      {"{{Treble}}", BUTTON_RADIO, 95, 24},
       {"{{Bass}}", BUTTON_RADIO, 70, 24},
+      {"{{Treble}}+{{Bass}}", BUTTON_RADIO, 130, 24},
   };
   Gadget window = CreateWindow("", 0, 0, 400, 30 * std::size(boxes), MDI::Window,
                                WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS | WINDOW_HIDDEN);

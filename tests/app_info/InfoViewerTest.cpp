@@ -24,6 +24,7 @@
 #include "platform/gui/GuiBackend.h"
 #include "platform/html/Html.h"
 #include "platform/html/HtmlViewWidget.h"
+#include "platform/locale/Locale.h"
 #include "platform/stream/Stream.h"
 #include "platform/sys/Clock.h"
 #include "reports/CodeDecoder.h"
@@ -176,6 +177,7 @@ TEST_F(Viewer, InformationPageFromTheMenu) {
   EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
   EXPECT_FALSE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_FORWARD]));
   EXPECT_TRUE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_OK]));
+  EXPECT_EQ(GadgetText(InfoFenster::Window), LocalizeString("{{Informations}}"));
   const std::string page = Slurp(UserDir() + "info.html");
   EXPECT_NE(page.find("Sight Reading Training Version 9.7.1<"), std::string::npos) << page;
   EXPECT_EQ(page.find("{"), std::string::npos);
@@ -196,6 +198,7 @@ TEST_F(Viewer, HelpPageBackStopsAtTheBlankPage) {
   EXPECT_TRUE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_BACK]));
   EXPECT_TRUE(Sichtbar(InfoFenster::Button[InfoFenster::BUT_FORWARD]));
   EXPECT_EQ(Adresse(), BenutzerPfad + "anleitung.html");
+  EXPECT_EQ(GadgetText(InfoFenster::Window), LocalizeString("{{Help}}"));
   Bild("help-page");
   // Two showings: Back never leads into the pages of the earlier one.
   Action(InfoFenster::Button[InfoFenster::BUT_OK]);

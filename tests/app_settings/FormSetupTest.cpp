@@ -264,8 +264,16 @@ TEST_F(FormSetupTest, TheWindowHoldsTheFixedChoicesOnEveryOpening) {
 
   // The note-name labels show the names the notes will carry.
   EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_E]), "C C# Db ... A# Bb B B#");
-  EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_D]), "C Cis Des ... Ais Bb H His");
+  EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_D]), "C Cis Des ... Ais B H His");
   EXPECT_EQ(GadgetText(P::Button[P::BUT_NAME_I]), "Do Do# Reb ... La# Sib Si Si#");
+  // Each octave label names C, c and c' as the notes are named in it.
+  const int notation = OktavNotation;
+  for (int n = 0; n <= 2; ++n) {
+    OktavNotation = n;
+    EXPECT_EQ(GadgetText(P::Button[P::BUT_OKT_0 + n]),
+              Text::Join({ChromaTyp::Name(122), ChromaTyp::Name(1), ChromaTyp::Name(22)}, ","));
+  }
+  OktavNotation = notation;
 
   // The output channel stops below the drum channel.
   SetSliderValue(P::Slider[P::SLID_TON_KAN], 99);

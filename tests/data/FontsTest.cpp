@@ -86,6 +86,37 @@ TEST(Fonts, ArialLoadsAtEverySizeTheProgramUses) {
   EXPECT_EQ(TextWidth("0000000000"), 100);
 }
 
+// The canvas draws the language files' texts in "arial.ttf": each of
+// their characters has a glyph of its own there, none falls back to the
+// font's empty box (the key names of the assistant use the flat and the
+// natural sign, which plain Liberation Sans lacks).
+TEST(Fonts, ArialDrawsEveryCharacterOfTheLanguageFiles) {
+  SetImageFont(LoadImageFont(Entry("arial.ttf"), 24));
+  Graphics g = CreateOffscreenGraphics(48, 48);
+  const auto bild = [&](char16_t c) {
+    SetGraphics(g);
+    SetClsColor(0, 0, 0);
+    Cls();
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    SetScale(1, 1);
+    DrawText(Text(std::u16string(1, c)), 8, 8);
+    std::vector<int> pixels;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x) pixels.push_back(ReadPixel(x, y) & 0xFF);
+    return pixels;
+  };
+  const auto leer = bild(u'\uE000');  // a private-use character no font holds
+  std::set<char16_t> zeichen;
+  for (const char* file : {"english.ini", "deutsch.ini", "czech.ini"})
+    for (const IniLine& line : IniLines(file))
+      for (char16_t c : line.value.Units())
+        if (c > u' ') zeichen.insert(c);
+  ASSERT_TRUE(zeichen.count(u'\u266D') && zeichen.count(u'\u266E') && zeichen.count(u'\u266F'));
+  for (char16_t c : zeichen) EXPECT_NE(bild(c), leer) << "U+" << std::hex << int(c) << " has no glyph";
+  SetGraphics(nullptr);
+}
+
 TEST(Fonts, DigitalReadoutDigitsShareOneAdvanceAndFitTheirBoxes) {
   const ImageFont font = LoadImageFont(Entry("Digital Readout Upright.ttf"), 70, 0);
   ASSERT_TRUE(font);

@@ -1,6 +1,8 @@
 // Setup.Lst, the exercise books and their lesson files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -146,4 +148,24 @@ TEST(LessonFiles, EnglishAndGermanBooksTeachTheSameNotes) {
         EXPECT_EQ(en[i].keys.at(key), de[i].keys.at(key)) << base << " lesson " << i + 1 << " " << key;
     }
   }
+}
+
+// The README's example result line is one the program sends: its book,
+// lesson, key and staff belong together as in the shipped lesson.
+TEST(ExerciseBooks, TheReadmesExampleLineIsOneTheProgramSends) {
+  std::ifstream in(std::string(TV_SOURCE_ROOT) + "/README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = readme.find("\nCODE|", readme.find("## For teachers"));
+  ASSERT_NE(at, std::string::npos);
+  const std::vector<Text> fields = Text(readme.substr(at + 1, readme.find('\n', at + 1) - at - 1)).Split("|");
+  ASSERT_EQ(fields.size(), 11u);
+  const Text book = Entry("Buch.ini");
+  Text file;
+  for (int n : {1, 2, 3})
+    if (IniClass::Lesen(book, "EN " + Text::FromInt(n), "Kurz") == fields[3])
+      file = IniClass::Lesen(book, "EN " + Text::FromInt(n), "Datei");
+  ASSERT_FALSE(file.Empty()) << "no book " << fields[3];
+  const Text section = "Lesen " + fields[4];
+  EXPECT_EQ(IniClass::Lesen(Entry(file), section, "Tonart"), fields[8]) << "the key of " << file << " " << section;
+  EXPECT_EQ(IniClass::Lesen(Entry(file), section, "System"), fields[9]) << "the staff of " << file << " " << section;
 }

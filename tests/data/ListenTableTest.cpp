@@ -44,7 +44,7 @@ TEST(ListenTable, EachSlotsSemitoneIsItsLetterPlusItsAccidental) {
 
 TEST(ListenTable, NameRowsAreTheProgramsOwn) {
   EXPECT_EQ(Listen("NotenNamen", "Typ0"), "Cb|C|C#|Db|D|D#|Eb|E|E#|Fb|F|F#|Gb|G|G#|Ab|A|A#|Bb|B|B#");
-  EXPECT_EQ(Listen("NotenNamen", "Typ1"), "Ces|C|Cis|Des|D|Dis|Es|E|Eis|Fes|F|Fis|Ges|G|Gis|As|A|Ais|Bb|H|His");
+  EXPECT_EQ(Listen("NotenNamen", "Typ1"), "Ces|C|Cis|Des|D|Dis|Es|E|Eis|Fes|F|Fis|Ges|G|Gis|As|A|Ais|B|H|His");
   EXPECT_EQ(Listen("NotenNamen", "Typ2"),
             "Dob|Do|Do#|Reb|Re|Re#|Mib|Mi|Mi#|Fab|Fa|Fa#|Solb|Sol|Sol#|Lab|La|La#|Sib|Si|Si#");
 }

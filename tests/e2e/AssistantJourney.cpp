@@ -53,12 +53,12 @@ TEST_F(Assistant, ATeacherBuildsALessonAndStartsItFromTheOwnBook) {
     return ReadUserFile("Lektion.html").find("<title>" + title + "</title>") != std::string::npos;
   };
   MenuCommand(0, 0);
-  const Rect b = Ready("Select exercise");
+  const Rect b = Ready("Change exercise book");
   ASSERT_GT(b.w, 0);
   X().Click(b.x + 100, b.y + 120);
   X().Key("End");
   ASSERT_TRUE(WaitUntil([&] { return describes("Exercise book: My own exercises"); }));
-  Settle("Select exercise");
+  Settle("Change exercise book");
   X().Click(b.x + 750, b.y + 422);
   ASSERT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Buch=EN 99") != std::string::npos; }));
   ASSERT_TRUE(WaitUntil([&] { return describes("Exercise: Lektion User 1"); }));

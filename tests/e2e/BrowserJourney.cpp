@@ -17,14 +17,15 @@ class Browser : public Journey {
     return ReadUserFile("Lektion.html").find("<title>" + title + "</title>") != std::string::npos;
   }
   // Marks the `row`-th entry (from 0) of the browser's list, reads its
-  // description (titled `title`) and confirms.
-  void ChooseRow(int row, const std::string& title) {
-    const Rect browser = Ready("Select exercise");
+  // description (titled `title`) and confirms; the window's title tells
+  // books from lessons.
+  void ChooseRow(int row, const std::string& title, const std::string& window = "Select exercise") {
+    const Rect browser = Ready(window);
     X().Click(browser.x + 100, browser.y + 120);  // the first row
     X().Key("Home");
     for (int i = 0; i < row; ++i) X().Key("Down");
     ASSERT_TRUE(WaitUntil([&] { return Describes(title); })) << "the row shows no \"" << title << "\"";
-    Settle("Select exercise");
+    Settle(window);
     X().Click(browser.x + 750, browser.y + 422);  // OK
   }
 };
@@ -34,10 +35,10 @@ TEST_F(Browser, ABookALessonWithAnOpenKeyAndAKeyOnTheCircleStartTheRunInThatKey)
   EnterName("");
 
   MenuCommand(0, 0);  // Start > Change exercise book
-  ASSERT_TRUE(X().FindWindow("Select exercise")) << "the lesson browser did not open";
+  ASSERT_TRUE(X().FindWindow("Change exercise book")) << "the lesson browser did not open";
   ASSERT_TRUE(WaitUntil([&] { return Describes("Exercise book: Treble clef"); }));
   X().Screenshot("browser-books");
-  ChooseRow(2, "Exercise book: Keys and both staves");
+  ChooseRow(2, "Exercise book: Keys and both staves", "Change exercise book");
   ASSERT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Buch=EN 3") != std::string::npos; }))
       << ReadUserFile("TavrinoVasto.Ini");
   // The browser goes on to the lessons of the new book, on its first one.

@@ -56,7 +56,7 @@ TEST_F(Pages, InformationAndHelpOpenScrollGoBackAndClose) {
   ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Information"); })) << "OK did not close the viewer";
 
   MenuCommand(2, 3);  // Options > Help
-  const Rect help = Ready("Information");
+  const Rect help = Ready("Help");
   ASSERT_GT(help.w, 0) << "the help page did not open";
   const Rect page{help.x + 5, help.y + 5, 630, 390};
   ASSERT_TRUE(WaitUntil([&] {
@@ -83,7 +83,7 @@ TEST_F(Pages, InformationAndHelpOpenScrollGoBackAndClose) {
   X().Click(help.x + 350, help.y + 422);  // Back
   EXPECT_TRUE(WaitUntil([&] { return Changed(start, X().Grab(), page) < 200; })) << "Back did not return";
   X().Click(help.x + 550, help.y + 422);  // OK
-  EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow("Information"); }));
+  EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow("Help"); }));
   EXPECT_TRUE(Trainer().Running());
 }
 

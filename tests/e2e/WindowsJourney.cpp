@@ -11,10 +11,11 @@
 namespace e2e {
 namespace {
 
+const char* const kBooks = "Change exercise book";
 const char* const kBrowser = "Select exercise";
 const char* const kChooser = "Select key";
 const char* const kAssistant = "Create exercise";
-const char* const kHelp = "Information";
+const char* const kHelp = "Help";
 
 class Windows : public Journey {
  protected:
@@ -23,9 +24,10 @@ class Windows : public Journey {
     WriteUserFile("TavrinoVasto.Ini", "[Allgemein]\nUser=Pia\nSprache=0\n[Pia]\nMausZeit=40\n");
   }
   Rect Where(const char* title) { return X().FindWindow(title).value_or(Rect{}); }
-  // Marks the `row`-th entry (from 0) of the browser's list and confirms.
-  void ChooseRow(int row) {
-    const Rect b = Where(kBrowser);
+  // Marks the `row`-th entry (from 0) of the browser's list and confirms;
+  // the window's title tells books from lessons.
+  void ChooseRow(int row, const char* window = kBrowser) {
+    const Rect b = Where(window);
     X().Click(b.x + 100, b.y + 120);  // into the list
     X().Key("Home");
     for (int i = 0; i < row; ++i) X().Key("Down");
@@ -75,8 +77,8 @@ TEST_F(Windows, TheKeyChooserStaysOverTheBrowserAndAnswers) {
   Start();
   EnterName("");
   MenuCommand(0, 0);  // Start > Change exercise book
-  ASSERT_TRUE(X().FindWindow(kBrowser));
-  ChooseRow(2);  // keys and both staves
+  ASSERT_TRUE(X().FindWindow(kBooks));
+  ChooseRow(2, kBooks);  // keys and both staves
   ASSERT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Buch=EN 3") != std::string::npos; }));
   ChooseRow(1);  // a scale of the learner's choice: its key is left open
   ASSERT_TRUE(X().FindWindow(kChooser)) << "the key chooser did not open";

@@ -46,6 +46,8 @@ TEST_F(ChromaTest, NamesInTheThreeOctaveNotations) {
       {22, {"c'", "c1", "C4"}},        {122, {"C", "C", "C2"}},       {101, {"C'", "C1", "C1"}},
       {64, {"c'''", "c3", "C6"}},      {23, {"cis'", "cis1", "Cis4"}}, {1, {"c", "c", "C3"}},
       {95, {"", "", ""}},
+      // German writes B flat as B, and B as H.
+      {39, {"b'", "b1", "B4"}},        {40, {"h'", "h1", "H4"}},      {123, {"Cis", "Cis", "Cis2"}},
   };
   for (int notation = 0; notation <= 2; ++notation) {
     OktavNotation = notation;

@@ -271,9 +271,10 @@ TEST_F(LektionTest, LettersOfTheLessonForGuessWords) {
     const char* letters;
   };
   const Case cases[] = {
-      {"22|23|25|27|28|31|32|34|36|37|39|40|43", "C|CIS|D|ES|F|FIS|G|AS|B|H"},
+      // Every name the lesson holds, once, even when a longer name holds it.
+      {"22|23|25|27|28|31|32|34|36|37|39|40|43", "C|CIS|D|ES|E|F|FIS|G|AS|A|B|H"},
       {"22|25|23|22", "C|D|CIS"},
-      {"23|22|27|28", "CIS|ES"},
+      {"23|22|27|28", "CIS|C|ES|E"},
       {"122|125|39", "C|D|B"},
       {"", ""},
   };

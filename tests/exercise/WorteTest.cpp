@@ -47,6 +47,39 @@ TEST_F(WorteTest, AuthoredWordListLoadsWhole) {
   EXPECT_GT(Worte::LektionsListe.size(), 20u);
 }
 
+// A word that no shipped lesson can spell is never shown: each word of the
+// list is taken by at least one lesson of the books, in one of the keys
+// a learner may choose where a lesson leaves its key open.
+TEST_F(WorteTest, EveryWordOfTheListIsSpelledBySomeShippedLesson) {
+  const std::string data = TV_SOURCE_ROOT "/data/";
+  std::filesystem::copy_file(data + "worte_D.Lst", home_.File("data/worte_D.Lst"));
+  std::vector<Text> unspelled = LadeWortListe();
+  ASSERT_FALSE(unspelled.empty());
+  for (const char* book : {"Lektionen.ini.en", "Bass.ini.en", "Tonarten.ini.en", "Lektionen.ini.de", "Bass.ini.de",
+                           "Tonarten.ini.de"}) {
+    std::filesystem::copy_file(data + book, home_.File("user/Lektionen.ini"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const Text file = BenutzerPfad + "Lektionen.ini";
+    IniClass::UpdateIniFile(file);
+    for (int n = 1; !IniClass::Lesen(file, "Lesen " + Text::FromInt(n), "Name").Empty(); ++n) {
+      const Text section = "Lesen " + Text::FromInt(n);
+      if (IniClass::Lesen(file, section, "ZweiHand") == "1") continue;  // guess words is off for two hands
+      const bool open = IniClass::Lesen(file, section, "Tonart") == "?" || IniClass::Lesen(file, section, "Transpose") == "?";
+      for (int key = 0; key <= (open ? 11 : 0); ++key) {
+        if (key == 6) continue;  // no key signature, never offered
+        Transposer::Transpose = key;
+        LadeLektion(n, IniClass::Lesen(file, section, "System") == "?" ? 3 : 0);
+        std::erase_if(unspelled, [](const Text& word) {
+          Worte::GesamtListe = {word};
+          Worte::NurGueltige();
+          return !Worte::LektionsListe.empty();
+        });
+      }
+    }
+  }
+  for (const Text& word : unspelled) ADD_FAILURE() << word.Utf8() << " is spelled by no shipped lesson";
+}
+
 TEST_F(WorteTest, WordsMoreThanHalfCoveredByTheLessonsNames) {
   MakeLesson(kWhiteKeys);
   Worte::GesamtListe = {"Acht", "Aasgeier", "Hugo", "Cafx", "Baum"};
@@ -65,12 +98,12 @@ TEST_F(WorteTest, WordsMoreThanHalfCoveredByTheLessonsNames) {
 }
 
 TEST_F(WorteTest, NamesWithAccidentalsGoFirstAndSetTheFlag) {
-  MakeLesson("22|25|27|34|36");  // C D ES G AS
+  MakeLesson("22|25|27|28|34|36");  // C D ES E G AS
   Worte::GesamtListe = {"Gasse", "Des", "Gaga"};
   Worte::NurGueltige();
   auto gasse = Find("GASSE");
   ASSERT_TRUE(gasse);
-  EXPECT_EQ(gasse->WortTeil, Parts("13|15|S|E"));
+  EXPECT_EQ(gasse->WortTeil, Parts("13|15|S|7"));
   EXPECT_EQ(gasse->IstMitVorzeichen, 1);
   auto des = Find("DES");
   ASSERT_TRUE(des);
@@ -87,7 +120,7 @@ TEST_F(WorteTest, NamesWithAccidentalsGoFirstAndSetTheFlag) {
 }
 
 TEST_F(WorteTest, LongListsAreThinnedToShortPlainWordsLast) {
-  MakeLesson("22|25|27|31|34|37|40");  // C D ES F G A H
+  MakeLesson("22|25|27|28|31|34|37|40");  // C D ES E F G A H
   struct Case {
     int flagged, plain2, plain3, plain4, plain9;
     size_t want;
@@ -111,6 +144,42 @@ TEST_F(WorteTest, LongListsAreThinnedToShortPlainWordsLast) {
     int flagged = 0;
     for (auto& w : Worte::LektionsListe) flagged += w->IstMitVorzeichen;
     EXPECT_EQ(flagged, c.flagged);
+  }
+}
+
+// A letter that names a note is a note of the lesson, never a grey letter
+// over a rest: a word is taken only when the lesson holds every note its
+// letters name, whatever longer names of the lesson hold that letter too.
+TEST_F(WorteTest, EveryNoteLetterOfAWordIsANoteOfTheLesson) {
+  const char* chromatic = "22|23|24|25|26|27|28|31|32|33|34|35|36|37|38|39|40|43";  // C to C in half steps
+  const char* fiveFromC = "22|25|28|31|34";                                       // C D E F G
+  struct Case {
+    const char* notes;
+    const char* word;
+    const char* parts;  // nullptr: the word is not taken
+  } cases[] = {
+      {chromatic, "Abbruch", "16|18|18|R|U|1|19"},
+      {chromatic, "Esel", "6|7|L"},
+      {chromatic, "Dach", "4|16|1|19"},
+      {chromatic, "Fischer", "11|1|19|7|R"},
+      {kWhiteKeys, "Acht", "16|1|19|T"},
+      {kWhiteKeys, "Gabel", nullptr},  // no B flat
+      {fiveFromC, "Decke", "4|7|1|K|7"},
+      {fiveFromC, "Cafe", nullptr},  // no A
+      {"23|22|27|28", "Ecke", "7|1|K|7"},  // C sharp and E flat listed before C and E
+      {"23|22|27|28", "Esche", nullptr},   // no H
+  };
+  for (const Case& c : cases) {
+    MakeLesson(c.notes);
+    Worte::GesamtListe = {c.word};
+    Worte::NurGueltige();
+    auto w = Find(Text(c.word).Upper().Utf8().c_str());
+    if (!c.parts) {
+      EXPECT_FALSE(w) << c.word << " in " << c.notes;
+      continue;
+    }
+    ASSERT_TRUE(w) << c.word << " in " << c.notes;
+    EXPECT_EQ(w->WortTeil, Parts(c.parts)) << c.word << " in " << c.notes;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "AssiTestUtil.h"
 #include "app/InfoFenster.h"
+#include "exercise/TextUmbruch.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
 
@@ -249,6 +250,32 @@ TEST(AssiMausEvent, EachStepTakesOnlyItsChoiceLines) {
   KlickZeile(7);
   Weiter();
   EXPECT_EQ(AssiZweiHand, 1);
+}
+
+// The largest step is stored in semitones, as the lesson loader reads it:
+// the line a user clicks names the interval that the lesson allows.
+TEST(AssiMausEvent, TheIntervalLineStoresItsSemitones) {
+  const struct {
+    int line;
+    const char* name;
+    int semitones;
+  } faelle[] = {{5, "{{INT_3}}", 2},   {7, "{{INT_6}}", 4},    {9, "{{INT_7}}", 5},
+                {11, "{{INT_9}}", 7},  {13, "{{INT_16}}", 12}, {15, "", 999}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.line);
+    Oeffne();
+    AssiSchritt = 22;
+    ZeigeAssiSchritt();
+    SetImageFont(AssiText->Font);
+    const auto lines = WrapLines(AssiText->PText, AssiText->B, [](const Text& ch) { return TextWidth(ch); });
+    ASSERT_GT(static_cast<int>(lines.size()), f.line);
+    if (*f.name) EXPECT_EQ(lines[f.line], "• " + LocalizeString(f.name));
+    KlickZeile(f.line);
+    Weiter();
+    EXPECT_EQ(AssiSchritt, 23);
+    EXPECT_EQ(AssiIntervall, f.semitones);
+  }
+  SchliesseFenster();
 }
 
 TEST(AssiMausEvent, TheAccidentalsOfTheKeyStayTicked) {

@@ -54,7 +54,7 @@ TEST(AssiSzenario, ATeacherBuildsATwoHandLessonInDMajor) {
   Weiter();
 
   ASSERT_EQ(AssiSchritt, 22);
-  KlickZeile(9);  // a fourth
+  KlickZeile(9);  // a fourth: five semitones
   Bild("assistant-22-interval");
   Weiter();
   SetSliderValue(LA::Scroller, 120);
@@ -85,7 +85,7 @@ TEST(AssiSzenario, ATeacherBuildsATwoHandLessonInDMajor) {
   EXPECT_EQ(ActiveGadget(), MDI::Canvas);
   const std::string file = harness::Slurp(MyLessonDatei().Utf8());
   EXPECT_EQ(file, "[Lesen 1]\nName=Scales D\nNoten=144|146|149|153|155|158|22|25|28|31|32|34|37|40|43\nTonart=2\n"
-                  "Oktave=0\nSystem=3\nIntervall=11\nMaxRichtig=30\nMaxFalsch=10\nSpielZeit=120\nLevel=5\n"
+                  "Oktave=0\nSystem=3\nIntervall=5\nMaxRichtig=30\nMaxFalsch=10\nSpielZeit=120\nLevel=5\n"
                   "ZweiHand=1\nBeschreibung=Both hands in D. Slowly  well\n-=" +
                       std::string(53, '*') + "\n");
 }

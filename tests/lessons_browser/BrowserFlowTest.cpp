@@ -64,6 +64,7 @@ TEST_F(BrowserFlow, WithoutAStoredBookTheLessonCommandOpensTheBooks) {
     EXPECT_EQ(LB::ShowMode, LB::SHOW_BUECHER) << stored;
     EXPECT_FALSE(Enabled(MDI::Window));
     EXPECT_EQ(GadgetText(LB::UberGadget), LocalizeString("{{EXERCISE BOOKS}}"));
+    EXPECT_EQ(GadgetText(LB::Window), LocalizeString("{{Change exercise book}}")) << stored;
     EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LB::Window));
     Pump();
     EXPECT_TRUE(Enabled(MDI::Window));
@@ -80,6 +81,7 @@ TEST_F(BrowserFlow, BookOkReplacesTheOneLessonsFileAndStoresTheBook) {
   EXPECT_EQ(IniClass::Lesen(LessonsFile(), "Lesen 1", "Name"), IniClass::Lesen(DatenPfad + "Bass.ini.en", "Lesen 1", "Name"))
       << "the store reads the new file";
   EXPECT_TRUE(BrowserOffen()) << "the window stays open on the lessons";
+  EXPECT_EQ(GadgetText(LB::Window), LocalizeString("{{Select exercise}}"));
   EXPECT_EQ(GadgetText(LB::UberGadget), IniClass::Lesen(DatenPfad + "Buch.ini", "EN 2", "Name"));
   EXPECT_EQ(CountGadgetItems(LB::ListBox), 13);
   EXPECT_EQ(SelectedGadgetItem(LB::ListBox), 0);

@@ -18,11 +18,11 @@ TEST(ArchiveLanguageTest, ShippedLanguagesResolveTheirPhrases) {
   EXPECT_FALSE(LoadLanguage(Text(kArchivePrefix) + "klingon.ini"));
 
   SetLocalizationLanguage(english);
-  EXPECT_EQ(LocalizeString("{{Phrase63}}"), "Mouse Test\rAlways click the button with the 'HERE'");
-  EXPECT_EQ(LocalizeString("{{Phrase58}}"), "Please enter your first name first...");
+  EXPECT_EQ(LocalizeString("{{Phrase63}}"), "Mouse Test\rAlways click the button marked HERE");
+  EXPECT_EQ(LocalizeString("{{Phrase58}}"), "Please enter your first name.");
   Text nested = LocalizeString("{{Phrase34}}");
   EXPECT_FALSE(nested.Contains("{{")) << nested;
-  EXPECT_TRUE(nested.Contains("Display semitones with #")) << nested;
+  EXPECT_TRUE(nested.Contains("Black keys written with sharps")) << nested;
   SetLocalizationLanguage(german);
   EXPECT_TRUE(LocalizeString("{{Phrase63}}").StartsWith("Maustest\r"));
   SetLocalizationLanguage(nullptr);

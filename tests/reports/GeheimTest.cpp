@@ -190,7 +190,8 @@ TEST(HandCode, ATeacherDecodesEveryField) {
 }
 
 TEST(HandCode, TheReadmeExample) {
-  EXPECT_EQ(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 7, 1), Text("PDDXHHUUBOBBBZ"));
+  // Lesson 3 of the bass book: C major on the bass staff.
+  EXPECT_EQ(Geheim::HandCode("05 Mar 2024", "Ann", "B", 3, 40, 150, 1, 0, 2), Text("PDDXAHUUBOCBBT"));
   // The README's grouped example is one the program makes of that code:
   // its group sizes are draws the grouping can take, and give it back.
   std::ifstream in(std::string(TV_SOURCE_ROOT) + "/README.md");
@@ -199,11 +200,11 @@ TEST(HandCode, TheReadmeExample) {
   const size_t at = readme.find(vor, readme.find("## For teachers"));
   ASSERT_NE(at, std::string::npos);
   const Text beispiel(readme.substr(at + vor.size(), readme.find('`', at + vor.size()) - at - vor.size()));
-  EXPECT_EQ(Ohne(beispiel, '-'), "PDDXHHUUBOBBBZ");
+  EXPECT_EQ(Ohne(beispiel, '-'), "PDDXAHUUBOCBBT");
   std::vector<int> draws;
   for (const Text& group : beispiel.Split("-")) draws.push_back(std::clamp(group.Len(), 2, 4));
   size_t next = 0;
-  EXPECT_EQ(Geheim::Gruppieren("PDDXHHUUBOBBBZ", [&] { return draws.at(std::min(next++, draws.size() - 1)); }),
+  EXPECT_EQ(Geheim::Gruppieren("PDDXAHUUBOCBBT", [&] { return draws.at(std::min(next++, draws.size() - 1)); }),
             beispiel);
 }
 
