@@ -53,7 +53,9 @@ void FensterAnpassen() {
   Fensterform now{GadgetX(MDI::Window), GadgetY(MDI::Window), GadgetWidth(MDI::Window), GadgetHeight(MDI::Window)};
   int desk = DesktopHeight();
   Print("Window height " + Text::FromInt(now.h) + ", desktop height " + Text::FromInt(desk));
-  Fensterform want = FensterRegel(now, desk);
+  // A maximised window fills what the window manager gives it and gets its
+  // size before back when restored: the rules leave it as it is.
+  Fensterform want = WindowMaximized(MDI::Window) ? now : FensterRegel(now, desk);
   if (want != now) SetGadgetShape(MDI::Window, want.x, want.y, want.w, want.h);
   MainWindowWidth = GadgetWidth(MDI::Window);
   MainWindowHeight = GadgetHeight(MDI::Window);

@@ -136,9 +136,12 @@ void Parameter::FormLoad() {
   Label = {};
   SliderCaption = {};
 
+  // Built hidden and shown once it is filled: a window mapped and at once
+  // withdrawn again can be lost to the window manager, which may finish
+  // managing it after the second mapping was asked for and then withdraw
+  // it, never to show it.
   Window = CreateWindow("{{Settings}}", 0, 0, 600, 400, MDI::Window,
-                        WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS | WINDOW_CENTER);
-  HideGadget(Window);
+                        WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS | WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   Ampelbild[2] = LoadPixmap(DatenPfad + "AmpelGrun.png");
   Ampelbild[1] = LoadPixmap(DatenPfad + "AmpelGelb.png");

@@ -193,10 +193,9 @@ int AssiZurueckVon(int step) {
 
 void LektionenAssistent::FormLoad() {
   Window = CreateWindow("{{Create lesson}}", 0, 0, 800, 440, MDI::Window,
-                        WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER);
+                        WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetColor(Window, 155, 155, 155);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
-  HideGadget(Window);
   Canvas = CreateCanvas(3, 3, 790, 380, Window);
   SetGadgetLayout(Canvas, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   const GuiFont schrift = LookupGuiFont(GUIFONT_SANSSERIF, 13);

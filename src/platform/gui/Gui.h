@@ -169,6 +169,10 @@ Gadget LastShownDialog(const Gadget& window);
 void UpdateWindowMenu(const Gadget& window);     // shows menu changes
 int ClientWidth(const Gadget& gadget);           // inner size: where children go
 int ClientHeight(const Gadget& gadget);
+// Whether the window manager shows the window maximised or full screen:
+// it then sets the window's size and place, and gives back the ones
+// before when the user restores it.
+bool WindowMaximized(const Gadget& window);
 
 // ---- Every gadget ---------------------------------------------------------
 // A dialog shown while other windows of its program are on the screen
