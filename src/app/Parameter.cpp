@@ -70,7 +70,13 @@ void SeiteLehrer(const Gadget& page) {
   // than a teacher number has.
   SetTextFieldMaxLength(P::TextField[P::LEHRER_ID_TEXT], LEHRER_STELLEN);
   SetGadgetFilter(P::TextField[P::LEHRER_ID_TEXT], [](const struct Event& e, void*) {
-    return e.id != EVENT_KEYCHAR || e.data < 32 || (e.data >= '0' && e.data <= '9') ? 1 : 0;
+    if (e.id != EVENT_KEYCHAR || e.data < 32) return 1;
+    if (e.data < '0' || e.data > '9') return 0;
+    // The field shows "0" while no number is set: a digit typed, wherever
+    // the cursor stands, takes its place, so that the number typed is the
+    // number stored and all its digits fit.
+    if (GadgetText(P::TextField[P::LEHRER_ID_TEXT]) == "0") SetGadgetText(P::TextField[P::LEHRER_ID_TEXT], "");
+    return 1;
   });
 }
 

@@ -46,6 +46,10 @@ class SettingsOpenings : public Journey {
     Journey::SetUp();
     WriteUserFile("TavrinoVasto.Ini", "[Allgemein]\nUser=Pia\nSprache=0\n[Pia]\nMausZeit=40\n");
   }
+  // The window's tool bar (64 pixels with its frame) holds the four page
+  // cells; the pages and OK lie below it.
+  static constexpr int kBar = 64;
+  static constexpr int kCellX[4] = {29, 86, 144, 201};
   // Opens the settings from the menu; their place on the screen.
   Rect Oeffnen(const char* title) {
     MenuCommand(2, 1);  // Options > Settings
@@ -78,6 +82,48 @@ TEST_F(SettingsOpenings, TheWindowShowsEveryTimeOnABusyMachine) {
     ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow("Settings"); })) << "Escape left the settings open";
   }
   EXPECT_TRUE(Trainer().Running());
+}
+
+TEST_F(SettingsOpenings, EscapeInTheOpenListClosesTheListAndTheTeacherNumberIsAsTyped) {
+  Start();
+  EnterName("");
+  // English, then German (chosen in the list itself).
+  for (const char* title : {"Settings", "Einstellungen"}) {
+    SCOPED_TRACE(title);
+    const Rect s = Oeffnen(title);
+    ASSERT_GT(s.w, 0);
+    X().Click(s.x + 300, s.y + kBar + 316);  // the language list
+    ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); })) << "the language list did not open";
+    X().Key("Escape");
+    ASSERT_TRUE(WaitUntil([&] { return !X().PopupShown(); })) << "Escape left the list open";
+    Settle(title);
+    EXPECT_TRUE(X().HasWindow(title)) << "Escape in the list closed the window";
+    X().Screenshot(std::string("settings-list-closed-") + title);
+    if (std::string(title) == "Settings") {
+      // German, the list's second entry.
+      X().Click(s.x + 300, s.y + kBar + 316);
+      ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); }));
+      X().Key("Down");
+      X().Key("Return");
+      ASSERT_TRUE(WaitUntil([&] { return X().HasWindow("Einstellungen"); })) << "the window did not turn German";
+      Settle("Einstellungen");
+      title = "Einstellungen";
+    }
+    Escape(title);
+    ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow(title); })) << "Escape left the window open";
+  }
+
+  // The teacher page shows "0"; a click at the field's end, nine digits, OK.
+  const Rect s = Oeffnen("Einstellungen");
+  X().Click(s.x + kCellX[1], s.y + 30);
+  Settle("Einstellungen");
+  X().Click(s.x + 135, s.y + kBar + 85);
+  X().Key("End");
+  X().Type("123456789");
+  X().Key("Return");
+  EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow("Einstellungen"); })) << "Return left the window open";
+  EXPECT_TRUE(WaitUntil([&] { return ReadUserFile("TavrinoVasto.Ini").find("Lehrer=123456789\n") != std::string::npos; }))
+      << ReadUserFile("TavrinoVasto.Ini");
 }
 
 }  // namespace
