@@ -8,6 +8,7 @@
 #include "lessons/AssiTasten.h"
 #include "lessons/AssiZustand.h"
 #include "lessons/LektionenBrowser.h"
+#include "lessons/LektionenBrowserListe.h"
 #include "lessons/MyLesson.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
@@ -205,6 +206,9 @@ void LektionenAssistent::FormLoad() {
   HideGadget(TextBox);
   NameBox = CreateTextField(50, 200, 300, 20, Canvas);
   SetGadgetFont(NameBox, schrift);
+  // No longer a name than the list of the learner's own book shows whole.
+  SetTextFieldCheck(NameBox,
+                    [](const Text& name) { return ItemFitsListBox(LektionenBrowser::ListBox, ListenText(name)); });
   HideGadget(NameBox);
   Panel = CreatePanel(50, 250, 400, 50, Canvas, PANEL_SUNKEN);
   SetGadgetColor(Panel, 255, 255, 255);
