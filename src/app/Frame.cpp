@@ -4,6 +4,7 @@
 
 #include "app/EventLoop.h"
 #include "app/MDI.h"
+#include "lessons/AssiZustand.h"
 #include "lessons/LektionenAssistent.h"
 #include "exercise/InfoBox.h"
 #include "exercise/KlavierTyp.h"
@@ -35,7 +36,15 @@ void ZeichneAlles() {
   TastenFeldTyp::Show();
   CountdownSchritt();
   Flip(0);
-  if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) LektionenAssistent::ZeichneCanvas();
+  if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) {
+    LektionenAssistent::ZeichneCanvas();
+  } else if (AssiText && AssiText->Blendet()) {
+    // Without the focus the assistant's canvas stands still: its text is
+    // drawn once more as it ends, not left half faded under a window
+    // opened over it.
+    AssiText->BlendeBeenden();
+    LektionenAssistent::ZeichneCanvas();
+  }
 }
 
 Fensterform FensterRegel(Fensterform form, int desk) {
