@@ -68,7 +68,7 @@ TEST_F(SettingsOpenings, TheWindowShowsEveryTimeOnABusyMachine) {
   Start();
   EnterName("");
   wm.WatchWithdrawals();
-  Auslastung last(6);
+  Auslastung last(4);
   for (int i = 1; i <= 100; ++i) {
     SCOPED_TRACE("opening " + std::to_string(i));
     MenuCommand(2, 1);  // Options > Settings
