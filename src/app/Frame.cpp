@@ -4,6 +4,7 @@
 
 #include "app/EventLoop.h"
 #include "app/MDI.h"
+#include "lessons/AssiZustand.h"
 #include "lessons/LektionenAssistent.h"
 #include "exercise/InfoBox.h"
 #include "exercise/KlavierTyp.h"
@@ -35,7 +36,15 @@ void ZeichneAlles() {
   TastenFeldTyp::Show();
   CountdownSchritt();
   Flip(0);
-  if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) LektionenAssistent::ZeichneCanvas();
+  if (LektionenAssistent::Window && AktivesFenster() == LektionenAssistent::Window) {
+    LektionenAssistent::ZeichneCanvas();
+  } else if (AssiText && AssiText->Blendet()) {
+    // Without the focus the assistant's canvas stands still: its text is
+    // drawn once more as it ends, not left half faded under a window
+    // opened over it.
+    AssiText->BlendeBeenden();
+    LektionenAssistent::ZeichneCanvas();
+  }
 }
 
 Fensterform FensterRegel(Fensterform form, int desk) {
@@ -53,7 +62,9 @@ void FensterAnpassen() {
   Fensterform now{GadgetX(MDI::Window), GadgetY(MDI::Window), GadgetWidth(MDI::Window), GadgetHeight(MDI::Window)};
   int desk = DesktopHeight();
   Print("Window height " + Text::FromInt(now.h) + ", desktop height " + Text::FromInt(desk));
-  Fensterform want = FensterRegel(now, desk);
+  // A maximised window fills what the window manager gives it and gets its
+  // size before back when restored: the rules leave it as it is.
+  Fensterform want = WindowMaximized(MDI::Window) ? now : FensterRegel(now, desk);
   if (want != now) SetGadgetShape(MDI::Window, want.x, want.y, want.w, want.h);
   MainWindowWidth = GadgetWidth(MDI::Window);
   MainWindowHeight = GadgetHeight(MDI::Window);

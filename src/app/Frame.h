@@ -12,6 +12,7 @@ struct Fensterform {
 // high (0: unknown). Applied to its own result it changes nothing, so the
 // size event a change raises cannot start a cycle.
 Fensterform FensterRegel(Fensterform form, int desk);
-// Keeps the main window at least 990 by 700 (less on a short desktop) and
-// the staff window and the piano inside it.
+// Keeps the main window at least 990 by 700 (less on a short desktop),
+// unless the window manager shows it maximised, and the staff window and
+// the piano inside it.
 void FensterAnpassen();

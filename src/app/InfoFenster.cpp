@@ -57,9 +57,8 @@ void BewertungZeigen(bool gesendet) {
 
 void InfoFenster::FormLoad() {
   Window = CreateWindow("{{Informations}}", 0, 0, 640, 440, MDI::Window,
-                        WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER);
+                        WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetColor(Window, 155, 155, 155);
-  HideGadget(Window);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   Button[BUT_OK] = CreateButton("{{OK}}", 500, 410, 100, 24, Window, BUTTON_OK);
   Button[BUT_BACK] = CreateButton("{{Back}}", 300, 410, 100, 24, Window);

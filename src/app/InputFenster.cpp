@@ -30,9 +30,8 @@ Text KnopfText(const Text& token) {
 }  // namespace
 
 void InputFenster::FormLoad() {
-  Window = CreateWindow("{{Input Name}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER);
+  Window = CreateWindow("{{Input Name}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetColor(Window, 222, 222, 222);
-  HideGadget(Window);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   Button[BUT_OK] = CreateButton("{{Ready}}", 270, 140, 80, 24, Window, BUTTON_OK);
   TextFeld = CreateTextField(30, 80, 300, 44, Window);

@@ -71,7 +71,13 @@ void SeiteLehrer(const Gadget& page) {
   // than a teacher number has.
   SetTextFieldMaxLength(P::TextField[P::LEHRER_ID_TEXT], LEHRER_STELLEN);
   SetGadgetFilter(P::TextField[P::LEHRER_ID_TEXT], [](const struct Event& e, void*) {
-    return e.id != EVENT_KEYCHAR || e.data < 32 || (e.data >= '0' && e.data <= '9') ? 1 : 0;
+    if (e.id != EVENT_KEYCHAR || e.data < 32) return 1;
+    if (e.data < '0' || e.data > '9') return 0;
+    // The field shows "0" while no number is set: a digit typed, wherever
+    // the cursor stands, takes its place, so that the number typed is the
+    // number stored and all its digits fit.
+    if (GadgetText(P::TextField[P::LEHRER_ID_TEXT]) == "0") SetGadgetText(P::TextField[P::LEHRER_ID_TEXT], "");
+    return 1;
   });
 }
 
@@ -137,9 +143,12 @@ void Parameter::FormLoad() {
   Label = {};
   SliderCaption = {};
 
+  // Built hidden and shown once it is filled: a window mapped and at once
+  // withdrawn again can be lost to the window manager, which may finish
+  // managing it after the second mapping was asked for and then withdraw
+  // it, never to show it.
   Window = CreateWindow("{{Settings}}", 0, 0, 600, 400, MDI::Window,
-                        WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS | WINDOW_CENTER);
-  HideGadget(Window);
+                        WINDOW_TITLEBAR | WINDOW_CLIENTCOORDS | WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   Ampelbild[2] = LoadPixmap(DatenPfad + "AmpelGrun.png");
   Ampelbild[1] = LoadPixmap(DatenPfad + "AmpelGelb.png");

@@ -20,9 +20,8 @@ Gadget ButtonNr(int n) { return n == 1 ? QuestionFenster::Button1 : n == 2 ? Que
 }  // namespace
 
 void QuestionFenster::FormLoad() {
-  Window = CreateWindow("{{Mouse Speed Test}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER);
+  Window = CreateWindow("{{Mouse Speed Test}}", 0, 0, 400, 180, MDI::Window, WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetColor(Window, 222, 222, 222);
-  HideGadget(Window);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   Button1 = CreateButton("A", 70, 140, 80, 24, Window);
   Button2 = CreateButton("B", 170, 140, 80, 24, Window);

@@ -1,5 +1,6 @@
 #include "exercise/SichtbareNoten.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "exercise/ChromaTyp.h"
@@ -8,12 +9,30 @@
 
 namespace {
 
-// Staff units a note's centre keeps from the window's top and bottom edge:
-// a quarter of a head (20 units high). Three quarters of the head and its
-// ledger lines still show the note plainly: the lowest note the lesson
-// assistant can choose for a grand staff (E sharp below four ledger lines)
-// lies exactly so. Further out, less of the head than that would show.
-constexpr int kRand = 5;
+// Staff units the ink of the note sheet reaches above and below the centre
+// of a head: the head itself (with its ledger lines), and each accidental
+// that can stand before it.
+struct Tinte {
+  int oben, unten;
+};
+constexpr Tinte kKopf{11, 11};
+constexpr Tinte kKreuz{24, 25};
+constexpr Tinte kBe{30, 11};
+constexpr Tinte kAufloesung{25, 26};
+
+// Units the ink keeps from the window's top and bottom edge: the window
+// clips its notes 2 pixels inside its edge, and rounding may take one more.
+constexpr int kRand = 3;
+
+// The accidental a note of the slot can be written with: its own sharp or
+// flat, or, for a natural note, the natural sign that follows an accidental
+// on its step or the key's signature.
+Tinte MitVorzeichen(int slot) {
+  const Tinte& zeichen = ChromaTyp::Chroma[slot]._VorZeichen == 1   ? kKreuz
+                         : ChromaTyp::Chroma[slot]._VorZeichen == 2 ? kBe
+                                                                    : kAufloesung;
+  return {std::max(kKopf.oben, zeichen.oben), std::max(kKopf.unten, zeichen.unten)};
+}
 
 }  // namespace
 
@@ -26,10 +45,11 @@ bool IstSichtbar(int code, int systems) {
   const int step = 7 * (c / 21) + ChromaTyp::Chroma[c % 21]._Y - (bass ? 2 : 0);
   // Below the staff origin: 240 - 10 x step, the bass staff 200 further.
   const int y = 240 - 10 * step + (bass ? 200 : 0);
+  const Tinte tinte = MitVorzeichen(c % 21);
   // The window shows from -NotenY to its height - NotenY; a staff the
   // window does not draw shows nothing.
   const bool shown = bass ? (systems & 2) != 0 : (systems & 1) != 0;
-  return shown && y - kRand >= -notenY && y + kRand <= hoehe - notenY;
+  return shown && y - tinte.oben >= -notenY + kRand && y + tinte.unten <= hoehe - notenY - kRand;
 }
 
 int NurSichtbareNoten(Lektion& lesson) {

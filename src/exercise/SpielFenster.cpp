@@ -5,6 +5,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/NotenLaenge.h"
 #include "exercise/RunState.h"
+#include "exercise/Schatten.h"
 #include "exercise/VorzeichenFeld.h"
 #include "exercise/Ziehen.h"
 #include "settings/IniClass.h"
@@ -78,10 +79,10 @@ float AbstandFaktor(int eighths) {
 }
 
 // The note-area width a staff at x gets: the width asked for, narrowed so
-// that the staff ends left of the score panel (at the main window's width
-// less 300), or, in learn and see, which shows no panel, inside the window.
+// that the staff ends left of the column along the window's right edge
+// (its last 300 pixels) that holds the score panel and the info box.
 int NotenBereich(int x, int width, float scale, int key) {
-  const int right = MainWindowWidth - (Arbeitsschritt == 1 ? 10 : 300);
+  const int right = MainWindowWidth - 300;
   const int front = static_cast<int>((VorzeichenFeld(key)[7] + 90) * scale) + 20;
   return std::max(std::min(width, right - x - front), kKleinsterBereich);
 }
@@ -122,9 +123,8 @@ bool Gezeigt() { return Methode != 0 && Haupt; }
 
 Flaeche Bildflaeche() {
   if (!Haupt) return {};
-  // The shadow reaches 85 pixels right of the window and 50 below it.
   const float x = Haupt->FensterX, y = Haupt->FensterY;
-  return {x, y, x + Haupt->EchtFensterB + 85.0f, y + Haupt->FensterH + 50.0f};
+  return MitSchatten({x, y, x + Haupt->EchtFensterB, y + Haupt->FensterH}, 1.0f);
 }
 
 void Draw() {

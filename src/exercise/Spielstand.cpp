@@ -6,6 +6,17 @@
 #include "exercise/Uebung.h"
 #include "platform/draw/Draw.h"
 
+namespace {
+// The three counters: their left edges from the canvas's right edge, their
+// digits, and their top; the labels stand above them.
+struct Zaehler {
+  int vonRechts, stellen;
+};
+constexpr Zaehler kZaehler[3] = {{300, 3}, {181, 2}, {94, 2}};
+constexpr int kZaehlerY = 150, kZaehlerH = 66, kBeschriftung = 23;
+int ZaehlerBreite(int digits) { return digits * 32 + 25; }
+}  // namespace
+
 bool RunClockShown() {
   return Methode != 0 && Arbeitsschritt != 1 && Countdown == CountdownPhase::None;
 }
@@ -33,10 +44,16 @@ void ZeichneSpielstand() {
   if (!RunClockShown()) return;
   int seconds = AdvanceRunClock();
   // Drawn also in the frame in which an examination ended.
-  int w = MainWindowWidth;
-  ZeichneZaehler(w - 300, 150, seconds, 3, Zaehlertexte[0]);
-  ZeichneZaehler(w - 181, 150, ZaehlerRichtig, 2, Zaehlertexte[1]);
-  ZeichneZaehler(w - 94, 150, ZaehlerFalsch, 2, Zaehlertexte[2]);
+  const int values[3] = {seconds, ZaehlerRichtig, ZaehlerFalsch};
+  for (int i = 0; i < 3; ++i)
+    ZeichneZaehler(MainWindowWidth - kZaehler[i].vonRechts, kZaehlerY, values[i], kZaehler[i].stellen, Zaehlertexte[i]);
+}
+
+Flaeche SpielstandFlaeche() {
+  const float w = static_cast<float>(MainWindowWidth);
+  const Zaehler& letzter = kZaehler[2];
+  return {w - kZaehler[0].vonRechts, kZaehlerY - kBeschriftung, w - letzter.vonRechts + ZaehlerBreite(letzter.stellen),
+          kZaehlerY + kZaehlerH};
 }
 
 Text ZaehlerText(int value, int digits) {
@@ -56,8 +73,8 @@ void ZeichneZaehler(int x, int y, int value, int digits, const Text& label) {
   SetAlpha(1);
   Text shown = ZaehlerText(value, digits);
   SetColor(222, 222, 222);
-  DrawText(label, x + (digits * 32 + 20 - TextWidth(label)) / 2, y - 23);
-  DrawRect(x, y, digits * 32 + 25, 66);
+  DrawText(label, x + (digits * 32 + 20 - TextWidth(label)) / 2, y - kBeschriftung);
+  DrawRect(x, y, ZaehlerBreite(digits), kZaehlerH);
   SetColor(66, 1, 1);
   DrawRect(x, y, digits * 32 + 23, 64);
   SetImageFont(SchriftDigital);

@@ -53,9 +53,16 @@ void TastenFeldTyp::SwitchNames() {
   }
 }
 
+bool TastenFeldTyp::Gezeigt() { return Eingabe == 5; }
+
+Flaeche TastenFeldTyp::Bildflaeche() {
+  const float x = static_cast<float>(X), y = static_cast<float>(Y);
+  return {x, y, x + B * Scale, y + H * Scale};
+}
+
 void TastenFeldTyp::Show() {
   if (!Button[0] || Button[0]->Name.Empty()) SwitchNames();
-  if (Eingabe != 5) return;
+  if (!Gezeigt()) return;
   SetScale(Scale, Scale);
   SetOrigin(X, Y);
   SetColor(255, 255, 255);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "exercise/Flaeche.h"
 #include "platform/draw/Draw.h"
 #include "platform/text/Text.h"
 
@@ -40,6 +41,9 @@ class TastenFeldTyp {
   static inline bool VomLernendenGesetzt = false;
 
   static void StartUp();
+  // Whether the field is drawn (the input of single notes), and where.
+  static bool Gezeigt();
+  static Flaeche Bildflaeche();
   static void SwitchNames();
   static void GueltigeOktaveFinden();
   static void PassendeOktavenFinden(int lowest, int highest, int system);

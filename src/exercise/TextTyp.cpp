@@ -3,6 +3,7 @@
 #include "exercise/ClockAndDice.h"
 #include "exercise/RunState.h"
 #include "exercise/TextUmbruch.h"
+#include "exercise/Uebung.h"
 
 std::shared_ptr<TextTyp> TextTyp::CreateOne(int x, int y, int width, const Text& fontFile, int size) {
   auto box = std::make_shared<TextTyp>();
@@ -39,3 +40,11 @@ int TextTyp::IsLine() const {
 int TextTyp::GiveY(int line) const { return line * FontHeight + Y + FontHeight / 2; }
 
 void TextTyp::ReplaceZeichen(const Text& find, const Text& with) { PText = PText.Replace(find, with); }
+
+bool TextTyp::Blendet() const { return AktText != PText || Elapsed(Timer, ExerciseClock()) > 0; }
+
+void TextTyp::BlendeBeenden() {
+  AltText = "";
+  AktText = PText;
+  Timer = ExerciseClock();
+}

@@ -28,4 +28,10 @@ class TextTyp {
   // The y of the middle of a line.
   int GiveY(int line) const;
   void ReplaceZeichen(const Text& find, const Text& with);
+  // Whether the next drawing is not yet the text's last: a cross-fade
+  // runs, or a newer text waits for its turn.
+  bool Blendet() const;
+  // Ends any cross-fade: from now on the box draws its newest text alone,
+  // as it stands once every fade has run.
+  void BlendeBeenden();
 };

@@ -1,5 +1,6 @@
 #include "exercise/TextUmbruch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "exercise/Uebung.h"
@@ -68,6 +69,12 @@ std::vector<Text> Zeilen(const Text& text, int width) {
 
 int TextUmbruchHoehe(const Text& text, int width) {
   return static_cast<int>(Zeilen(text, width).size()) * TextHeight("T");
+}
+
+int TextUmbruchBreite(const Text& text, int width) {
+  int widest = 0;
+  for (const Text& line : Zeilen(text, width)) widest = std::max(widest, TextWidth(line));
+  return widest;
 }
 
 void ZeichneTextUmbruch(const Text& text, int x, int y, int width) {

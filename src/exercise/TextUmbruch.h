@@ -22,6 +22,8 @@ void ZeichneTextUmbruch(const Text& text, int x, int y, int width);
 // The height in pixels that ZeichneTextUmbruch takes for the text with the
 // current font.
 int TextUmbruchHoehe(const Text& text, int width);
+// The width in pixels of the widest of those lines.
+int TextUmbruchBreite(const Text& text, int width);
 // Draws the new text over the old one fading out until fadeEnd (500 ms
 // after the change), then the new text alone.
 void ZeichneUeberblendet(const Text& alt, const Text& neu, int fadeEnd, int now, int x, int y, int width);

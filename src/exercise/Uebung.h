@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "exercise/Flaeche.h"
 #include "platform/text/Text.h"
 
 // later - earlier on the millisecond clock, without signed overflow.
@@ -37,6 +38,8 @@ void ZeichneSpielstand();
 // Whether a run shows its clock: not without a method, in learn and see,
 // or while a countdown is requested or running.
 bool RunClockShown();
+// Where the score panel stands with its labels (while RunClockShown).
+Flaeche SpielstandFlaeche();
 // The clock step of ZeichneSpielstand: the idle pause, the end of an
 // examination; returns the seconds the time counter shows.
 int AdvanceRunClock();

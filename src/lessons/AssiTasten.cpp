@@ -1,6 +1,7 @@
 #include "lessons/AssiTasten.h"
 
 #include "exercise/RunState.h"
+#include "exercise/SichtbareNoten.h"
 #include "lessons/AssiZustand.h"
 #include "settings/IniClass.h"
 
@@ -60,6 +61,19 @@ int AssiTastaturKlick(int x, int y) {
   return k;
 }
 
+int AssiCode(int staff, int kind, int key, int k) {
+  // Slot within the octave (letter * 3 + 0 flat, 1 natural, 2 sharp) of
+  // each semitone, by how the page writes its black keys.
+  static constexpr int kKreuz[12] = {1, 2, 4, 5, 7, 10, 11, 13, 14, 16, 17, 19};
+  static constexpr int kBe[12] = {1, 3, 4, 6, 7, 10, 12, 13, 15, 16, 18, 19};
+  // C as H sharp of the octave below, F as E sharp.
+  static constexpr int kNurKreuz[12] = {-1, 2, 0, 5, 0, 8, 11, 0, 14, 0, 17, 0};
+  // E as F flat, H as C flat of the octave above.
+  static constexpr int kNurBe[12] = {0, 3, 0, 6, 9, 0, 12, 0, 15, 0, 18, 21};
+  const int* slots = kind == 0 ? (AssiIstBeTonart(key) ? kBe : kKreuz) : kind == 1 ? kNurKreuz : kNurBe;
+  return 21 * (k / 12) + slots[k % 12] + (staff == 1 ? 100 : 0);
+}
+
 void AssiTastenErlaubt(int staff, int kind) {
   AssiTastenModus = kind;
   AssiTasten.fill(0);
@@ -74,26 +88,18 @@ void AssiTastenErlaubt(int staff, int kind) {
       case 2: offen = !(s == 0 || s == 2 || s == 5 || s == 7 || s == 9); break;
       default: break;
     }
-    AssiTasten[k] = offen ? 1 : 0;
+    // Only what the lesson's staves show whole, with its accidental: a
+    // note at their edge that would be cut is not offered.
+    AssiTasten[k] = offen && IstSichtbar(AssiCode(staff, kind, AssiTonart, k), AssiSystem) ? 1 : 0;
   }
 }
 
 void AssiNotenFeld(int step, int key) {
-  // Slot within the octave (letter * 3 + 0 flat, 1 natural, 2 sharp) of
-  // each semitone, by how the page writes its black keys.
-  static constexpr int kKreuz[12] = {1, 2, 4, 5, 7, 10, 11, 13, 14, 16, 17, 19};
-  static constexpr int kBe[12] = {1, 3, 4, 6, 7, 10, 12, 13, 15, 16, 18, 19};
-  // C as H sharp of the octave below, F as E sharp.
-  static constexpr int kNurKreuz[12] = {-1, 2, 0, 5, 0, 8, 11, 0, 14, 0, 17, 0};
-  // E as F flat, H as C flat of the octave above.
-  static constexpr int kNurBe[12] = {0, 3, 0, 6, 9, 0, 12, 0, 15, 0, 18, 21};
-  const int* slots;
-  if (step == 10 || step == 14) slots = AssiIstBeTonart(key) ? kBe : kKreuz;
-  else slots = AssiTastenModus == 1 ? kNurKreuz : kNurBe;
-  const int offset = step >= 10 && step <= 12 ? 100 : 0;
+  const int staff = step >= 10 && step <= 12 ? 1 : 2;
+  const int kind = step == 10 || step == 14 ? 0 : AssiTastenModus == 1 ? 1 : 2;
   for (int k = 0; k < ASSI_TASTEN; ++k) {
     if (AssiTasten[k] != 2) continue;
-    const int code = 21 * (k / 12) + slots[k % 12] + offset;
+    const int code = AssiCode(staff, kind, key, k);
     if (code >= 0 && code < static_cast<int>(AssiNoten.size())) AssiNoten[code] = 1;
   }
   AssiNotenText = "";

@@ -35,7 +35,12 @@ assi::Point AssiTastenRechteck(int key);
 // chosen; left of the keys every selectable key becomes chosen. The key
 // index, or 0 when no key was hit.
 int AssiTastaturKlick(int x, int y);
-// Prepares the page: staff 1 bass, 2 treble; kind as AssiTastenModus.
+// The pitch code that key k records on a page of the staff (1 bass, 2
+// treble) and kind (as AssiTastenModus) in the key (0-11).
+int AssiCode(int staff, int kind, int key, int k);
+// Prepares the page: staff 1 bass, 2 treble; kind as AssiTastenModus. A
+// key is offered only when the note it records shows whole on the staves
+// of AssiSystem, in AssiTonart.
 void AssiTastenErlaubt(int staff, int kind);
 // Records the keys chosen on the page of the step as pitch codes and
 // rebuilds AssiNotenText.

@@ -8,6 +8,7 @@
 #include "lessons/AssiTasten.h"
 #include "lessons/AssiZustand.h"
 #include "lessons/LektionenBrowser.h"
+#include "lessons/LektionenBrowserListe.h"
 #include "lessons/MyLesson.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
@@ -196,10 +197,9 @@ int AssiZurueckVon(int step) {
 
 void LektionenAssistent::FormLoad() {
   Window = CreateWindow("{{Create lesson}}", 0, 0, 800, 440, MDI::Window,
-                        WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER);
+                        WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER | WINDOW_HIDDEN);
   SetGadgetColor(Window, 155, 155, 155);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
-  HideGadget(Window);
   Canvas = CreateCanvas(3, 3, 790, 380, Window);
   SetGadgetLayout(Canvas, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   const GuiFont schrift = LookupGuiFont(GUIFONT_SANSSERIF, 13);
@@ -209,6 +209,9 @@ void LektionenAssistent::FormLoad() {
   HideGadget(TextBox);
   NameBox = CreateTextField(50, 200, 300, 20, Canvas);
   SetGadgetFont(NameBox, schrift);
+  // No longer a name than the list of the learner's own book shows whole.
+  SetTextFieldCheck(NameBox,
+                    [](const Text& name) { return ItemFitsListBox(LektionenBrowser::ListBox, ListenText(name)); });
   HideGadget(NameBox);
   Panel = CreatePanel(50, 250, 400, 50, Canvas, PANEL_SUNKEN);
   SetGadgetColor(Panel, 255, 255, 255);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kStil = WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER;
+constexpr int kStil = WINDOW_TITLEBAR | WINDOW_TOOL | WINDOW_CLIENTCOORDS | WINDOW_CENTER | WINDOW_HIDDEN;
 
 Text BuchIni() { return DatenPfad + "Buch.ini"; }
 Text LektionSektion(int n) { return "Lesen " + Text::FromInt(n); }
@@ -43,8 +43,6 @@ void LektionenBrowser::FormLoad() {
   Window = CreateWindow("{{Select exercise}}...", 0, 0, 820, 440, MDI::Window, kStil);
   QuintenWindow = CreateWindow("{{Select Scale}}...", 0, 0, 488, 382, MDI::Window, kStil);
   SetGadgetColor(Window, 155, 155, 155);
-  HideGadget(Window);
-  HideGadget(QuintenWindow);
   SetGadgetLayout(Window, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
   SetGadgetLayout(QuintenWindow, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED, EDGE_ALIGNED);
 

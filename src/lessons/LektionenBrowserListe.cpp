@@ -4,11 +4,7 @@
 
 #include "settings/IniClass.h"
 
-namespace {
-
-const Text kPunkt = "• ";
-
-}  // namespace
+Text ListenText(const Text& name) { return "• " + name; }
 
 bool LevelPasst(int level, int suchLevel) { return suchLevel == 0 || std::abs(level - suchLevel) <= 1; }
 
@@ -18,7 +14,7 @@ std::vector<BrowserEintrag> LektionenListe(const Text& lessonsFile, int suchLeve
     const Text section = "Lesen " + Text::FromInt(b);
     Text name = IniClass::Lesen(lessonsFile, section, "Name");
     if (name.Empty()) continue;
-    if (LevelPasst(IniClass::Lesen(lessonsFile, section, "Level").ToInt(), suchLevel)) list.push_back({kPunkt + name, b});
+    if (LevelPasst(IniClass::Lesen(lessonsFile, section, "Level").ToInt(), suchLevel)) list.push_back({ListenText(name), b});
   }
   return list;
 }
@@ -27,7 +23,7 @@ std::vector<BrowserEintrag> BuecherListe(const Text& buchIni, const Text& praefi
   std::vector<BrowserEintrag> list;
   for (int b = 1; b <= (mitEigenem ? 99 : 98); ++b) {
     Text name = IniClass::Lesen(buchIni, praefix + Text::FromInt(b), "Name");
-    if (!name.Empty()) list.push_back({kPunkt + name, b});
+    if (!name.Empty()) list.push_back({ListenText(name), b});
   }
   return list;
 }

@@ -8,9 +8,12 @@
 #include "platform/text/Text.h"
 
 struct BrowserEintrag {
-  Text text;  // "• " and the name
+  Text text;  // the name as listed (ListenText)
   int nr;     // the book's or the lesson's number, carried as the item's extra
 };
+
+// A book's or a lesson's name as its list shows it: "• " and the name.
+Text ListenText(const Text& name);
 
 // A lesson of `level` (0 when it gives none) is listed under the filter
 // `suchLevel` (0 all, 1 beginners, 3 moderates, 5 experts) when the filter

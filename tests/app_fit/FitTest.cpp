@@ -1,7 +1,8 @@
 // What the learner reads stays whole: every shipped book and lesson name
 // fits the lesson browser's heading and list in English and German, and
-// the info box's text is never covered by the on-screen piano, at any
-// window size the program allows, in any method.
+// nothing the frame draws covers the info box, at any window size the
+// program allows, in any method, with a treble, bass or grand-staff lesson.
+#include <filesystem>
 #include <fstream>
 
 #include "AppHarness.h"
@@ -109,7 +110,15 @@ TEST_F(Fit, EveryShippedBookAndLessonNameFitsTheBrowser) {
   IniClass::UpdateIniFile(MyLessonDatei());
 }
 
-TEST_F(Fit, ThePianoNeverCoversTheInfoText) {
+// Installs lesson 1 of a shipped book's lesson file as the installed book.
+void BuchLektion(const char* datei) {
+  std::filesystem::copy_file(std::string(TV_SOURCE_ROOT) + "/data/" + datei, UserDir() + "Lektionen.ini",
+                             std::filesystem::copy_options::overwrite_existing);
+  IniClass::UpdateIniFile(BenutzerPfad + "Lektionen.ini");
+  LadeLektion(1, 0);
+}
+
+TEST_F(Fit, NothingDrawnCoversTheInfoText) {
   struct Groesse {
     int w, h;
   } groessen[] = {{990, 700}, {1120, 700}, {1366, 700}, {990, 1000}, {1400, 900}, {1920, 1050}, {3840, 700},
@@ -122,32 +131,53 @@ TEST_F(Fit, ThePianoNeverCoversTheInfoText) {
                   {MDI::MENU_FLOATING, "scrolling notes"},
                   {MDI::MENU_WORDS, "guess words"},
                   {MDI::MENU_LEARN, "learn and see"}};
-  // The long keyboard by default and the one fitted to the lesson.
-  for (const char* klavier : {"0", "1"}) {
-    IniClass::Schreiben("", "Allgemein", "KurzesKlavier", klavier);
-    Keyboard();
-    for (const Groesse& g : groessen) {
-      SetGadgetShape(MDI::Window, 20, 20, g.w, g.h);
-      FensterAnpassen();
-      ASSERT_EQ(GadgetWidth(MDI::Window), g.w);
-      ASSERT_EQ(GadgetHeight(MDI::Window), g.h);
-      int mitKlavier = 0;
-      for (const Methode& m : methoden) {
-        Menu(m.menu);
-        Ticks(40);  // the text has faded in
-        mitKlavier += KlavierTyp::Gezeigt();
-        const std::string covered = PianoOverInfoText();
-        EXPECT_EQ(covered, "") << m.name << " at " << g.w << " x " << g.h << ", short keyboard " << klavier;
-        if (!covered.empty()) Screenshot("fit-info-covered");
+  // The first lesson of the treble, the bass and the grand-staff book.
+  const char* buecher[] = {"Lektionen.ini.en", "Bass.ini.en", "Tonarten.ini.en"};
+  for (const char* buch : buecher) {
+    BuchLektion(buch);
+    // The long keyboard by default and the one fitted to the lesson, each
+    // at every zoom of the piano's button.
+    for (const char* klavier : {"0", "1"}) {
+      IniClass::Schreiben("", "Allgemein", "KurzesKlavier", klavier);
+      Keyboard();
+      for (float zoom : {1.0f, 1.5f, 2.0f}) {
+        for (const Groesse& g : groessen) {
+          SetGadgetShape(MDI::Window, 20, 20, g.w, g.h);
+          FensterAnpassen();
+          ASSERT_EQ(GadgetWidth(MDI::Window), g.w);
+          ASSERT_EQ(GadgetHeight(MDI::Window), g.h);
+          KlavierTyp::Scale = zoom;
+          KlavierTyp::ImFensterHalten();
+          int mitKlavier = 0;
+          for (const Methode& m : methoden) {
+            Menu(m.menu);
+            Ticks(40);  // the text has faded in
+            mitKlavier += KlavierTyp::Gezeigt();
+            const std::string verdeckt = InfoBoxVerdeckt();
+            EXPECT_EQ(verdeckt, "") << buch << ", " << m.name << " at " << g.w << " x " << g.h << ", short keyboard "
+                                    << klavier << ", piano zoom " << zoom;
+            if (!verdeckt.empty()) Screenshot("fit-info-covered");
+          }
+          EXPECT_EQ(mitKlavier, 2) << "scrolling notes and learn and see show the piano";
+        }
       }
-      EXPECT_EQ(mitKlavier, 2) << "scrolling notes and learn and see show the piano";
     }
   }
+  KlavierTyp::Scale = 1.0f;
+  BuchLektion("Tonarten.ini.en");
   Menu(MDI::MENU_FLOATING);
   SetGadgetShape(MDI::Window, 20, 20, 1120, 700);
   FensterAnpassen();
   Ticks(40);
-  Screenshot("fit-piano-and-info-box");
+  Screenshot("fit-grand-staff-and-info-box");
+  Menu(MDI::MENU_WORDS);
+  Ticks(40);
+  Screenshot("fit-guess-words-and-info-box");
+  Menu(MDI::MENU_LEARN);
+  Ticks(40);
+  Screenshot("fit-learn-and-see-and-info-box");
+  BuchLektion("Lektionen.ini.en");
+  Menu(MDI::MENU_FLOATING);
   IniClass::Schreiben("", "Allgemein", "KurzesKlavier", "0");
   Keyboard();
   SetGadgetShape(MDI::Window, 20, 20, 990, 700);

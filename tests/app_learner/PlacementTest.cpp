@@ -89,7 +89,7 @@ TEST_F(Platz, AWindowMadeSmallerBringsBothBackInside) {
   FensterAnpassen();
 }
 
-TEST_F(Platz, ThePianoLeavesTheInfoTextWholeOnAShortDesktop) {
+TEST_F(Platz, NothingCoversTheInfoTextOnAShortDesktop) {
   // The smallest heights the program allows are the desktop's less 100;
   // the piano at the place every lesson gives it, and dragged up close
   // under the staff.
@@ -105,7 +105,7 @@ TEST_F(Platz, ThePianoLeavesTheInfoTextWholeOnAShortDesktop) {
         Menu(method);
         Ticks(40);
         EXPECT_TRUE(KlavierTyp::Gezeigt());
-        EXPECT_EQ(PianoOverInfoText(), "") << "method " << method << " at " << w << " x 668, piano at " << anchorY;
+        EXPECT_EQ(InfoBoxVerdeckt(), "") << "method " << method << " at " << w << " x 668, piano at " << anchorY;
       }
     }
   }

@@ -124,9 +124,9 @@ TEST_F(Notenzeile, TheHighestAndLowestNotesAStaffKeepsAreInView) {
     const char* notes;
     const char* system;
   } cases[] = {
-      {"treble", "80|0", "1"},
-      {"bass", "186|106", "2"},
-      {"grand", "74|109", "3"},
+      {"treble", "77|0", "1"},
+      {"bass", "183|106", "2"},
+      {"grand", "68|109", "3"},
   };
   for (const Case& c : cases) {
     SchreibeLektion(94, {{"Name", c.name}, {"Noten", c.notes}, {"Tonart", "0"}, {"System", c.system}});

@@ -13,6 +13,7 @@
 #include "midi/SoundTyp.h"
 #include "midi/TMusiker.h"
 #include "platform/audio/Audio.h"
+#include "settings/Lehrer.h"
 
 using namespace settings_test;
 
@@ -246,6 +247,37 @@ TEST_F(SettingsEventTest, AStoredTeacherNumberIsItselfOrUnsetNeverAnother) {
   EXPECT_EQ(GadgetText(field), "987654321");
   Click(P::BUT_OK);
   EXPECT_EQ(Stored("Allgemein", "Lehrer"), "987654321");
+  SettingsFile("");
+}
+
+TEST_F(SettingsEventTest, ANumberTypedIntoTheFieldShowingZeroIsThatNumber) {
+  // With no number set the field shows "0"; wherever the teacher clicks
+  // into it, the digits typed are the number, all nine of them.
+  Ports({}, {});
+  struct Case {
+    const char* stored;
+    Qt::Key cursor;  // where the cursor goes before typing
+    const char* typed;
+    const char* result;
+  } cases[] = {
+      {"", Qt::Key_End, "123456789", "123456789"},   {"", Qt::Key_Home, "123456789", "123456789"},
+      {"0", Qt::Key_End, "42", "42"},                {"", Qt::Key_End, "0", "0"},
+      {"", Qt::Key_End, "007", "7"},                 {"5", Qt::Key_End, "12", "512"},
+      {"5", Qt::Key_Home, "12", "125"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " " + c.typed);
+    SettingsFile(std::string("[Allgemein]\nUser=Ann\n") + (*c.stored ? std::string("Lehrer=") + c.stored + "\n" : ""));
+    OpenSettings();
+    Page(1);
+    Gadget field = P::TextField[P::LEHRER_ID_TEXT];
+    ActivateGadget(field);
+    QTest::keyClick(GadgetWidget(field), c.cursor);
+    QTest::keyClicks(GadgetWidget(field), c.typed);
+    Click(P::BUT_OK);
+    IniClass::UpdateIniFile(SettingsPath());
+    EXPECT_EQ(LehrerNummer(), Text(c.result).ToInt());
+  }
   SettingsFile("");
 }
 

@@ -56,11 +56,11 @@ class Windows : public Journey {
     }
     return blue;
   }
-  // A dialog of a fixed size offers the user no maximise and no resize;
-  // the main window offers both.
+  // A dialog of a fixed size offers the user no maximise, full screen or
+  // resize; the main window offers them all.
   void ExpectFixed(const char* title) {
-    for (const char* action :
-         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                               "_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_RESIZE"}) {
       EXPECT_FALSE(X().Allows(title, action)) << title << ": " << action;
       EXPECT_TRUE(X().Allows(kMainTitle, action)) << action;
     }

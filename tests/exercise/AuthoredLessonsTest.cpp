@@ -34,11 +34,21 @@ TEST_F(AuthoredLessonsTest, EveryLessonLoadsWithAllItsNotes) {
       Text system = IniClass::Lesen(file, section, "System");
       Text transpose = IniClass::Lesen(file, section, "Transpose");
       EXPECT_NE(transpose, Text("6"));
+      EXPECT_GT(pieces, 0);
+      // In every key the key chooser offers, on every staff the learner
+      // may choose, each note shows whole.
+      for (int key = 0; key < 12; ++key) {
+        if (key == 6) continue;
+        for (int s : system == "?" ? std::vector<int>{1, 2, 3} : std::vector<int>{0}) {
+          Transposer::Transpose = key;
+          LadeLektion(n, s);
+          EXPECT_EQ(Lektion::AktLektion->Anzahl, s == 3 ? 2 * pieces : pieces)
+              << "key " << key << ", staff " << s << ": a note was left out";
+        }
+      }
       Transposer::Transpose = 7;
       LadeLektion(n, system == "?" ? 3 : 0);
       const Lektion& l = *Lektion::AktLektion;
-      EXPECT_GT(pieces, 0);
-      EXPECT_EQ(l.Anzahl, system == "?" ? 2 * pieces : pieces) << "a note was left out";
       EXPECT_FALSE(l.Name.Empty());
       if (n == 1) {
         EXPECT_NE(system, Text("?"));

@@ -181,7 +181,7 @@ TEST_F(LektionTest, LongBothClefsLessonHasNoLimit) {
   // all of them in the part of the staves the grand staff shows.
   std::string notes;
   std::vector<int> codes;
-  for (int c = 22; codes.size() < 137; c = c < 70 ? c + 1 : 22) {
+  for (int c = 22; codes.size() < 137; c = c < 68 ? c + 1 : 22) {
     codes.push_back(c);
     notes += std::to_string(c) + "|";
   }

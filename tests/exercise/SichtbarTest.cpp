@@ -1,6 +1,6 @@
 // The notes a staff window can show, per clef system: a lesson note the
-// window would cut off is left out at load, and however many are, the
-// console gets one line for the lesson.
+// window would cut off, head or accidental, is left out at load, and
+// however many are, the console gets one line for the lesson.
 #include <algorithm>
 
 #include "ExerciseFixture.h"
@@ -9,20 +9,26 @@
 using SichtbarTest = ExerciseTest;
 
 TEST_F(SichtbarTest, EachClefSystemShowsItsRange) {
+  // A note shows when its head and the accidental it can carry (its own
+  // sharp or flat, or a natural sign) lie whole inside the window: a flat
+  // reaches furthest up, a natural and a sharp furthest down.
   struct Case {
     int systems, code;
     bool shown;
   } cases[] = {
-      // Treble staff: up to B sharp 6; C 7 and above stand at the top edge.
-      {1, 0, true}, {1, 22, true}, {1, 80, true}, {1, 81, true}, {1, 83, true}, {1, 84, false}, {1, 90, false},
+      // Treble staff: C flat 3 on its flat's bowl, but no C 3 with a natural
+      // below it; up to G 6, whose flat would reach the top edge.
+      {1, 0, true}, {1, 1, false}, {1, 2, false}, {1, 3, true}, {1, 22, true}, {1, 74, true},
+      {1, 75, false}, {1, 76, true}, {1, 77, true}, {1, 78, false}, {1, 83, false}, {1, 90, false},
       {1, 122, false},  // a bass note has no staff here
-      // Grand staff: less room above the treble and below the bass staff;
-      // E sharp 1 (108) is the lowest note the assistant offers for it.
-      {3, 71, true}, {3, 74, true}, {3, 77, true}, {3, 78, false},
-      {3, 101, false}, {3, 105, false}, {3, 106, true}, {3, 108, true}, {3, 109, true}, {3, 122, true}, {3, 0, true},
-      // Bass staff.
-      {2, 101, false}, {2, 102, false}, {2, 103, true}, {2, 106, true}, {2, 186, true}, {2, 189, true},
-      {2, 190, false}, {2, 22, false},
+      // Grand staff: less room above the treble and below the bass staff.
+      {3, 0, true}, {3, 68, true}, {3, 69, false}, {3, 71, false}, {3, 73, false},
+      {3, 106, false}, {3, 108, false}, {3, 109, true}, {3, 110, false}, {3, 111, false}, {3, 112, true},
+      {3, 114, false}, {3, 115, true}, {3, 122, true}, {3, 190, true},
+      // Bass staff: E flat 1 sits on its bowl, E 1 and E sharp 1 would
+      // reach the bottom edge with their signs.
+      {2, 101, false}, {2, 105, false}, {2, 106, true}, {2, 107, false}, {2, 108, false}, {2, 110, true},
+      {2, 180, true}, {2, 181, false}, {2, 183, true}, {2, 184, false}, {2, 22, false},
       // Gaps and rests always stand in the staff.
       {1, 95, true}, {2, 195, true},
   };
@@ -31,13 +37,13 @@ TEST_F(SichtbarTest, EachClefSystemShowsItsRange) {
 
 TEST_F(SichtbarTest, NotesAtTheEndsAreLeftOutAtLoad) {
   WriteLessons(
-      "[Lesen 1]\nNoten=22|83|84\nSystem=1\n"
-      "[Lesen 2]\nNoten=101|104|106|122|190\nSystem=2\n"
-      "[Lesen 3]\nNoten=22|78|105|108|122\nSystem=3\n");
+      "[Lesen 1]\nNoten=22|77|78\nSystem=1\n"
+      "[Lesen 2]\nNoten=101|106|108|122|190\nSystem=2\n"
+      "[Lesen 3]\nNoten=22|69|108|109|122\nSystem=3\n");
   struct Case {
     int lesson;
     std::vector<int> codes;
-  } cases[] = {{1, {22, 83}}, {2, {104, 106, 122}}, {3, {22, 108, 122}}};
+  } cases[] = {{1, {22, 77}}, {2, {106, 122}}, {3, {22, 109, 122}}};
   for (const Case& c : cases) {
     LadeLektion(c.lesson, 0);
     const Lektion& l = *Lektion::AktLektion;

@@ -132,17 +132,21 @@ TEST_F(DialogChainTest, EscapeDoesWhatTheCloseBoxDoes) {
   EXPECT_TRUE(Only(Drain(), {EVENT_WINDOWCLOSE}).empty());
   HideGadget(over);
 
-  // An open drop-down list takes its own Escape.
+  // An open drop-down list takes its own Escape. The key goes where the
+  // window system delivers it, to the list's focus widget, and Qt's check
+  // for shortcuts comes first, as with a real key.
   Gadget combo = CreateComboBox(10, 50, 100, 24, beneath);
   AddGadgetItem(combo, "one");
   AddGadgetItem(combo, "two");
   auto* box = static_cast<QComboBox*>(GadgetWidget(combo));
   box->showPopup();
   Drain();
-  ASSERT_TRUE(QApplication::activePopupWidget());
-  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-  EXPECT_TRUE(Only(Drain(), {EVENT_WINDOWCLOSE}).empty());
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_TRUE(list);
+  QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Escape);
+  EXPECT_TRUE(Only(Drain(), {EVENT_WINDOWCLOSE}).empty()) << "Escape in the list closed the dialog";
   EXPECT_FALSE(QApplication::activePopupWidget());
+  EXPECT_TRUE(GadgetWidget(beneath)->isVisible());
   QTest::keyClick(GadgetWidget(field), Qt::Key_Escape);
   EXPECT_EQ(Only(Drain(), {EVENT_WINDOWCLOSE}).size(), 1u) << "closed, the list hands Escape back to the dialog";
 }

@@ -137,31 +137,32 @@ void SchreibeLektion(int n, const std::vector<std::pair<const char*, const char*
   for (const auto& [key, value] : keys) IniClass::Schreiben(file, section, key, value);
 }
 
-std::string PianoOverInfoText() {
-  if (!KlavierTyp::Gezeigt()) return "";
-  // Where the text goes: the panel less its inset of 30 pixels on every
-  // side. There the panel's beige must show around the letters, and the
-  // letters themselves.
-  const Flaeche platz = InfoBoxPlatz();
-  const Flaeche text{platz.x0 + 30, platz.y0 + 30, platz.x1 - 30, platz.y1 - 30};
-  if (KlavierTyp::Bildflaeche().Trifft(text)) return "the piano's rectangle lies over the text";
+std::string InfoBoxVerdeckt() {
+  // The info box drawn alone on a target of the canvas's size, at the
+  // same moment: where the frame shown shows its panel otherwise, what
+  // came later lies over it.
+  const InfoBoxLage lage = InfoBoxPlatz();
+  const Flaeche& p = lage.platz;
   const int w = GadgetWidth(MDI::Canvas), h = GadgetHeight(MDI::Canvas);
+  if (p.x0 < 0 || p.y0 < 0 || p.x1 > w || p.y1 > h) return "the panel reaches beyond the canvas";
+  const Graphics allein = CreateOffscreenGraphics(w, h);
+  SetGraphics(allein);
+  SetClsColor(44, 55, 88);
+  Cls();
+  ZeichneInfoBox();
   const std::vector<uint32_t> bild = CanvasShown();
-  int beige = 0, ink = 0, all = 0;
-  for (int y = std::max(0, static_cast<int>(text.y0)); y < static_cast<int>(text.y1) && y < h; ++y) {
-    for (int x = std::max(0, static_cast<int>(text.x0)); x < static_cast<int>(text.x1) && x < w; ++x) {
-      const size_t at = static_cast<size_t>(y) * w + x;
-      if (at >= bild.size()) continue;
-      const uint32_t p = bild[at];
-      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-      beige += std::abs(r - 255) + std::abs(g - 235) + std::abs(b - 215) < 12;
-      ink += (r + g + b) / 3 < 120;
-      ++all;
+  int anders = 0, tinte = 0;
+  std::string erstes;
+  for (int y = static_cast<int>(p.y0); y < static_cast<int>(p.y1); ++y) {
+    for (int x = static_cast<int>(p.x0); x < static_cast<int>(p.x1); ++x) {
+      const uint32_t soll = ReadPixel(x, y) | 0xFF000000u, ist = bild[static_cast<size_t>(y) * w + x] | 0xFF000000u;
+      tinte += (((soll >> 16) & 255) + ((soll >> 8) & 255) + (soll & 255)) / 3 < 120;
+      if (soll != ist && anders++ == 0) erstes = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }
   }
-  if (all == 0) return "no room for the text";
-  if (beige * 2 < all) return "the panel shows in " + std::to_string(beige) + " of " + std::to_string(all) + " pixels";
-  if (ink < 100) return "only " + std::to_string(ink) + " pixels of letters";
+  SetGraphics(CanvasGraphics(MDI::Canvas));
+  if (anders) return std::to_string(anders) + " pixels of the panel covered," + erstes;
+  if (tinte < 100) return "only " + std::to_string(tinte) + " pixels of letters";
   return "";
 }
 

@@ -88,11 +88,11 @@ std::string TextWiderThanLabel(const Gadget& label);
 // The items of a list box wider than the list shows them without a
 // sideways scroll bar, each as "text (needed > width)".
 std::vector<std::string> ItemsWiderThanList(const Gadget& list);
-// What the on-screen piano covers of the info box's text in the frame
-// last shown on the main canvas: its rectangle over the text, or the
-// panel's colour or the letters missing where the text goes; empty when
-// the text is whole or no piano is drawn.
-std::string PianoOverInfoText();
+// What the frame last shown on the main canvas draws over the info box
+// (staff, piano, buttons, score panel, anything): how many pixels of its
+// panel and text it shows otherwise than the info box alone draws them,
+// or that the text shows too few letters; empty when the box is whole.
+std::string InfoBoxVerdeckt();
 // Frees the program's own timers: from then on only Tick ticks.
 void StopProgramTimers();
 // Stops any run, as the menu's stop command does.

@@ -2,6 +2,7 @@
 // over it hands the keyboard back to it, and its close gives the main
 // window and "Select exercise" back.
 #include <QAction>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "AssiTestUtil.h"
@@ -50,6 +51,26 @@ TEST(AssiFenster, HelpOverTheAssistantHandsTheKeyboardBackToIt) {
     EXPECT_TRUE(harness::Enabled(MDI::Window));
     EXPECT_EQ(ActiveGadget(), MDI::Canvas);
   }
+}
+
+TEST(AssiFenster, HelpOpenedWhileTheStepTextFadesLeavesItWhole) {
+  Oeffne();
+  harness::Ticks(40);  // the first step's text stands
+  Weiter();            // the next one fades in over it
+  harness::Ticks(5);
+  ASSERT_TRUE(AssiText->Blendet());
+  // Help within the half second: the assistant's canvas, which stands
+  // still under it, shows the new text as it ends, not two half faded.
+  harness::Action(LA::Button[LA::BUT_HELP]);
+  ASSERT_EQ(AktivesFenster(), InfoFenster::Window);
+  harness::Tick();
+  const QImage unterHilfe = LA::Canvas->back.copy();
+  harness::Screenshot("assistant-under-help", LA::Window);
+  HilfeSchliessen(true);
+  ASSERT_EQ(AktivesFenster(), LA::Window);
+  harness::Ticks(40);
+  EXPECT_TRUE(LA::Canvas->back == unterHilfe) << "the text under Help was not the step's text as it ends";
+  SchliesseFenster();
 }
 
 TEST(AssiFenster, TheAssistantClosedUnderItsHelpLeavesTheHelpInCharge) {

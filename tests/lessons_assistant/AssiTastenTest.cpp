@@ -79,31 +79,49 @@ TEST(AssiTastaturKlick, TogglesSelectableKeysOnlyAndLeftOfTheKeysChoosesAll) {
 struct SeitenFall {
   const char* name;
   int staff, kind, key, naturals;
+  int system;               // the lesson's staves: 1 treble, 2 bass, 3 both
   std::set<int> semitones;  // offered within the staff's range
+  int lowest, highest;      // the keys whose notes the staves show whole
 };
 
-TEST(AssiTastenErlaubt, EachPageOffersItsKeysWithinTheStaffRange) {
+TEST(AssiTastenErlaubt, EachPageOffersTheKeysItsStavesShowWhole) {
   const SeitenFall faelle[] = {
-      {"treble, C, scale tones", 2, 0, 0, 0, {0, 2, 4, 5, 7, 9, 11}},
-      {"treble, D, scale tones", 2, 0, 2, 0, {1, 2, 4, 6, 7, 9, 11}},
-      {"treble, D, with naturals", 2, 0, 2, 1, {0, 1, 2, 4, 5, 6, 7, 9, 11}},
-      {"bass, Eb, scale tones", 1, 0, 3, 0, {0, 2, 3, 5, 7, 8, 10}},
-      {"bass, C, written with a sharp", 1, 1, 0, 0, {0, 1, 3, 5, 6, 8, 10}},
-      {"treble, F, written with a flat", 2, 2, 5, 0, {1, 3, 4, 6, 8, 10, 11}},
+      {"treble, C, scale tones", 2, 0, 0, 0, 1, {0, 2, 4, 5, 7, 9, 11}, 4, 41},
+      {"treble, D, scale tones", 2, 0, 2, 0, 1, {1, 2, 4, 6, 7, 9, 11}, 4, 41},
+      {"treble, D, with naturals", 2, 0, 2, 1, 1, {0, 1, 2, 4, 5, 6, 7, 9, 11}, 4, 41},
+      {"bass, Eb, scale tones", 1, 0, 3, 0, 2, {0, 2, 3, 5, 7, 8, 10}, 5, 45},
+      // F as E sharp: its sharp would reach below the bass staff's window.
+      {"bass, C, written with a sharp", 1, 1, 0, 0, 2, {0, 1, 3, 5, 6, 8, 10}, 6, 45},
+      {"treble, F, written with a flat", 2, 2, 5, 0, 1, {1, 3, 4, 6, 8, 10, 11}, 4, 41},
+      // The grand staff has less room above the treble and below the bass
+      // staff: up to D 6, and from A 1 but for G flat 1 and A flat 1, whose
+      // flats stay clear of the edge where a sharp or a natural would not.
+      {"treble, C, both staves", 2, 0, 0, 0, 3, {0, 2, 4, 5, 7, 9, 11}, 4, 38},
+      {"treble, D, written with a sharp, both staves", 2, 1, 2, 0, 3, {0, 1, 3, 5, 6, 8, 10}, 4, 39},
+      {"treble, Eb, written with a flat, both staves", 2, 2, 3, 0, 3, {1, 3, 4, 6, 8, 10, 11}, 4, 37},
+      {"bass, C, scale tones, both staves", 1, 0, 0, 0, 3, {0, 2, 4, 5, 7, 9, 11}, 9, 45},
+      {"bass, Bb, written with a flat, both staves", 1, 2, 10, 0, 3, {1, 3, 4, 6, 8, 10, 11}, 6, 45},
+      {"bass, G, scale tones, both staves", 1, 0, 7, 0, 3, {0, 2, 4, 6, 7, 9, 11}, 9, 45},
+      {"bass, F, scale tones, both staves", 1, 0, 5, 0, 3, {0, 2, 4, 5, 7, 9, 10}, 9, 45},
+      {"bass, C, written with a sharp, both staves", 1, 1, 0, 0, 3, {0, 1, 3, 5, 6, 8, 10}, 10, 45},
   };
+  const int system = AssiSystem, key = AssiTonart;
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     LadeTonartListen(f.key);
+    AssiTonart = f.key;
     AssiMitAufloesung = f.naturals;
+    AssiSystem = f.system;
     AssiTastenErlaubt(f.staff, f.kind);
     EXPECT_EQ(AssiTastenModus, f.kind);
-    const int lowest = f.staff == 1 ? 5 : 4, highest = f.staff == 1 ? 45 : 41;
     for (int k = 0; k < 50; ++k) {
-      const bool offered = k >= lowest && k <= highest && f.semitones.count(k % 12) == 1;
+      const bool offered = k >= f.lowest && k <= f.highest && f.semitones.count(k % 12) == 1;
       EXPECT_EQ(AssiTasten[k], offered ? 1 : 0) << "key " << k;
     }
   }
   AssiMitAufloesung = 0;
+  AssiSystem = system;
+  AssiTonart = key;
 }
 
 TEST(AssiNotenFeld, ChosenKeysBecomePitchCodesBassFirst) {

@@ -209,15 +209,18 @@ TEST(SpeichereMyLesson, EmptyNameGetsTheNumberItIsSavedUnder) {
   EXPECT_EQ(IniClass::Lesen(MyLessonDatei(), "Lesen 3", "Name"), Text("Lektion User 3"));
 }
 
-// Every code a keyboard page of a staff (1 bass, 2 treble) can record: in
-// every key of step 1, on every kind of page, with naturals allowed and
-// every selectable key chosen (as a press left of the keys does).
-std::set<int> AlleAufnehmbarenCodes(int staff) {
+// Every code a keyboard page of a staff (1 bass, 2 treble) can record for
+// a lesson on the staves `system`: in every key of step 1, on every kind of
+// page, with naturals allowed and every selectable key chosen (as a press
+// left of the keys does).
+std::set<int> AlleAufnehmbarenCodes(int staff, int system) {
   std::set<int> codes;
   const std::vector<int> seiten = staff == 1 ? std::vector<int>{10, 11, 12} : std::vector<int>{14, 15, 16};
+  AssiSystem = system;
   for (int key = 0; key < 12; ++key) {
     if (key == 6) continue;
     LadeTonartListen(key);
+    AssiTonart = key;
     AssiMitAufloesung = 1;
     for (int step : seiten) {
       for (int kind : step == seiten[0] ? std::vector<int>{0} : std::vector<int>{1, 2}) {
@@ -235,21 +238,26 @@ std::set<int> AlleAufnehmbarenCodes(int staff) {
 }
 
 TEST(SpeichereMyLesson, EveryRecordableNoteLoadsBackInEverySystem) {
-  const std::set<int> bass = AlleAufnehmbarenCodes(1), treble = AlleAufnehmbarenCodes(2);
-  ASSERT_TRUE(bass.count(108)) << "E sharp of the lowest bass octave (the key F on a sharps page)";
   struct Fall {
     int system;
     bool mitBass, mitTreble;
+    int lowestBass, highestTreble;  // the notes nearest the window's edges
   };
-  const Fall faelle[] = {{1, false, true}, {2, true, false}, {3, true, true}};
+  // The treble staff alone offers up to F 6, the bass staff alone down to
+  // F 1 (not E sharp 1, whose sharp it would cut), the grand staff from G
+  // flat 1 up to D sharp 6.
+  const Fall faelle[] = {{1, false, true, 0, 73}, {2, true, false, 110, 0}, {3, true, true, 112, 68}};
   const Text lessons = BenutzerPfad + "Lektionen.ini";
   const std::string vorher = harness::Slurp(lessons.Utf8());
   for (const auto& f : faelle) {
     SCOPED_TRACE("System " + std::to_string(f.system));
+    const std::set<int> bass = f.mitBass ? AlleAufnehmbarenCodes(1, f.system) : std::set<int>{};
+    const std::set<int> treble = f.mitTreble ? AlleAufnehmbarenCodes(2, f.system) : std::set<int>{};
+    if (f.mitBass) EXPECT_EQ(*bass.begin(), f.lowestBass);
+    if (f.mitTreble) EXPECT_EQ(*treble.rbegin(), f.highestTreble);
     // Saved as the assistant saves: bass codes ascending, then treble.
-    std::vector<int> gespeichert;
-    if (f.mitBass) gespeichert.insert(gespeichert.end(), bass.begin(), bass.end());
-    if (f.mitTreble) gespeichert.insert(gespeichert.end(), treble.begin(), treble.end());
+    std::vector<int> gespeichert(bass.begin(), bass.end());
+    gespeichert.insert(gespeichert.end(), treble.begin(), treble.end());
     BeispielLektion();
     AssiNoten.fill(0);
     for (int c : gespeichert) AssiNoten[c] = 1;

@@ -285,9 +285,9 @@ TEST_F(FeedTest, AWordBeginningWithAGapKeepsItsRestInView) {
   EXPECT_NEAR(h.Liste[0]->X, 10, 6);  // the glide stops a few units short
 }
 
-// In a narrower window the staff ends where the score panel begins (the
-// window's width less 300), so that the counters are never hidden; learn
-// and see, which has no panel, keeps its staff inside the window.
+// In a narrower window the staff ends where the column of the score panel
+// and the info box begins (the window's width less 300), so that neither
+// is ever hidden, in learn and see too.
 TEST_F(FeedTest, TheStaffLeavesTheScorePanelFree) {
   struct Case {
     int fenster, methode, schritt, key;
@@ -296,8 +296,8 @@ TEST_F(FeedTest, TheStaffLeavesTheScorePanelFree) {
   const Case cases[] = {
       {1120, 2, 2, 0, 700},   // just fits: the staff ends at the panel
       {1120, 2, 2, 11, 600},  // five sharps widen the front of the staff
-      {1120, 2, 3, 5, 680},   {1120, 4, 2, 0, 700},  {1120, 2, 1, 0, 950}, {1120, 2, 1, 11, 890},
-      {990, 2, 2, 0, 570},    {990, 2, 2, 1, 470},   {990, 4, 2, 0, 570},  {990, 2, 1, 0, 860},
+      {1120, 2, 3, 5, 680},   {1120, 4, 2, 0, 700},  {1120, 2, 1, 0, 700}, {1120, 2, 1, 11, 600},
+      {990, 2, 2, 0, 570},    {990, 2, 2, 1, 470},   {990, 4, 2, 0, 570},  {990, 2, 1, 0, 570},
       {990, 1, 2, 11, 150},   {1120, 1, 2, 0, 150},  {1600, 4, 2, 11, 1000},
   };
   const int breite = MainWindowWidth;
@@ -312,9 +312,7 @@ TEST_F(FeedTest, TheStaffLeavesTheScorePanelFree) {
     SpielFenster::Reset();
     const auto& h = *SpielFenster::Haupt;
     EXPECT_EQ(h.FensterB, c.width);
-    const int right = h.FensterX + h.EchtFensterB;
-    if (c.schritt == 1) EXPECT_LE(right, c.fenster - 10);
-    else EXPECT_LE(right, c.fenster - 300);
+    EXPECT_LE(h.FensterX + h.EchtFensterB, c.fenster - 300);
   }
   MainWindowWidth = breite;
 }

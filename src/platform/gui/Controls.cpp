@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QValidator>
 
 #include "platform/gui/GadgetData.h"
 
@@ -108,6 +111,23 @@ Gadget CreateTextField(int x, int y, int w, int h, const Gadget& group, int styl
 void SetTextFieldMaxLength(const Gadget& gadget, int length) {
   if (!gadget) return;
   if (auto* edit = qobject_cast<QLineEdit*>(gadget->widget.data())) edit->setMaxLength(length);
+}
+
+namespace {
+class CheckValidator : public QValidator {
+ public:
+  CheckValidator(std::function<bool(const Text&)> takes, QObject* parent) : QValidator(parent), takes_(std::move(takes)) {}
+  State validate(QString& input, int&) const override { return takes_(FromQ(input)) ? Acceptable : Invalid; }
+
+ private:
+  std::function<bool(const Text&)> takes_;
+};
+}  // namespace
+
+void SetTextFieldCheck(const Gadget& gadget, std::function<bool(const Text&)> takes) {
+  if (!gadget) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(gadget->widget.data()))
+    edit->setValidator(new CheckValidator(std::move(takes), edit));
 }
 
 Gadget CreateTextArea(int x, int y, int w, int h, const Gadget& group, int style) {
@@ -250,4 +270,21 @@ Text GadgetItemText(const Gadget& gadget, int index) {
 Text GadgetItemExtra(const Gadget& gadget, int index) {
   if (!gadget || index < 0 || index >= CountGadgetItems(gadget)) return "";
   return gadget->items[index].extra;
+}
+
+bool ItemFitsListBox(const Gadget& gadget, const Text& text) {
+  auto* list = gadget ? qobject_cast<QListWidget*>(gadget->widget.data()) : nullptr;
+  if (!list) return true;
+  // The item as the list's delegate sizes it: the text in the list's font
+  // with the style's margins around it.
+  QStyleOptionViewItem item;
+  item.initFrom(list);
+  item.font = list->font();
+  item.fontMetrics = QFontMetrics(list->font());
+  item.text = ToQ(text);
+  item.features = QStyleOptionViewItem::HasDisplay;
+  item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  const int needed = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), list).width();
+  const int room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width();
+  return needed <= room;
 }

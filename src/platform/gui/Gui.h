@@ -169,6 +169,10 @@ Gadget LastShownDialog(const Gadget& window);
 void UpdateWindowMenu(const Gadget& window);     // shows menu changes
 int ClientWidth(const Gadget& gadget);           // inner size: where children go
 int ClientHeight(const Gadget& gadget);
+// Whether the window manager shows the window maximised or full screen:
+// it then sets the window's size and place, and gives back the ones
+// before when the user restores it.
+bool WindowMaximized(const Gadget& window);
 
 // ---- Every gadget ---------------------------------------------------------
 // A dialog shown while other windows of its program are on the screen
@@ -235,6 +239,9 @@ Gadget CreateLabel(const Text& text, int x, int y, int w, int h, const Gadget& g
 Gadget CreateTextField(int x, int y, int w, int h, const Gadget& group, int style = 0);
 // The most characters a text field takes, typed or pasted.
 void SetTextFieldMaxLength(const Gadget& gadget, int length);
+// A text field takes a change, typed or pasted, only when `takes` accepts
+// the text the field would then hold.
+void SetTextFieldCheck(const Gadget& gadget, std::function<bool(const Text&)> takes);
 Gadget CreateTextArea(int x, int y, int w, int h, const Gadget& group, int style = 0);
 Gadget CreateComboBox(int x, int y, int w, int h, const Gadget& group, int style = 0);
 Gadget CreateListBox(int x, int y, int w, int h, const Gadget& group, int style = 0);
@@ -259,6 +266,10 @@ void SelectGadgetItem(const Gadget& gadget, int index);  // -1: no selection
 int SelectedGadgetItem(const Gadget& gadget);            // -1: none
 Text GadgetItemText(const Gadget& gadget, int index);    // "" when there is no such item
 Text GadgetItemExtra(const Gadget& gadget, int index);   // "" when there is no such item
+// Whether an item of that text shows whole in the list box, beside its
+// vertical scroll bar whether or not the list shows one now: no sideways
+// scrolling needed to read it.
+bool ItemFitsListBox(const Gadget& gadget, const Text& text);
 
 // ---- Values ------------------------------------------------------------------
 // Set from code, none of these raises an event.

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QSessionManager>
 #include <QVariant>
+#include <optional>
 
 #include "platform/gui/GadgetData.h"
 #include "platform/gui/GuiBackend.h"
@@ -30,6 +31,12 @@ const char* const kGadgetProperty = "tvGadget";
 
 std::weak_ptr<GadgetData> g_focus;
 bool g_appActive = false;
+
+// An open drop-down list closes on Escape while Qt checks the key for
+// shortcuts, before the key press itself is delivered: the press then
+// finds no list open. The check's time stamp, which the press shares,
+// marks the press as the list's.
+std::optional<unsigned long> g_escapeOfAList;
 
 bool IsInputEvent(QEvent::Type type) {
   switch (type) {
@@ -71,13 +78,23 @@ class Hub : public QObject {
     if (type == QEvent::MouseButtonRelease) ReleaseForeignHolds(widget, static_cast<QMouseEvent*>(event));
     // A disabled window, or one with a window shown over it, takes no input.
     if (window && !TakesInput(window.get())) return true;
-    if (type == QEvent::KeyPress && window && EscapeCloses(window.get()) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !QApplication::activePopupWidget()) {
-      // Escape does what the dialog's close box does (an open drop-down
-      // list takes it first); a key held down closes one window, not the
-      // ones below it in turn.
-      if (FirstPress(static_cast<QKeyEvent*>(event))) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, window.get()));
-      return true;
+    if (type == QEvent::ShortcutOverride && QApplication::activePopupWidget()) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape) g_escapeOfAList = key->timestamp();
+    }
+    if (type == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool ofAList = g_escapeOfAList == key->timestamp();
+      g_escapeOfAList.reset();
+      if (window && EscapeCloses(window.get()) && key->key() == Qt::Key_Escape) {
+        // An open drop-down list takes its Escape, and closes alone.
+        if (QApplication::activePopupWidget()) return false;
+        if (ofAList) return true;
+        // Escape does what the dialog's close box does; a key held down
+        // closes one window, not the ones below it in turn.
+        if (FirstPress(key)) QueueEvent(MakeEvent(EVENT_WINDOWCLOSE, window.get()));
+        return true;
+      }
     }
     if (type == QEvent::MouseButtonPress && window) {
       // The click moves the focus into its window before any action of

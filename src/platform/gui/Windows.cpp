@@ -218,6 +218,10 @@ Gadget CreateWindow(const Text& text, int x, int y, int w, int h, const Gadget& 
   // over its parent, or over the dialog it is shown over (transient for
   // it, see Showing), so a click on the window beneath never hides it.
   Qt::WindowFlags flags = parentWidget ? Qt::Dialog : Qt::Window;
+  // A dialog of a fixed size is a utility window to the window manager,
+  // which offers it neither maximise nor full screen (it offers a dialog
+  // full screen whatever its size).
+  if (parentWidget && !(style & WINDOW_RESIZABLE)) flags = Qt::Tool;
   if (style & kFramed) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (style & WINDOW_TOOL) flags |= Qt::Tool;
@@ -345,6 +349,11 @@ int ClientHeight(const Gadget& gadget) {
   if (gadget->cls == GADGET_DESKTOP) return ScreenRect().height();
   QWidget* c = ClientOf(gadget);
   return c ? c->height() : 0;
+}
+
+bool WindowMaximized(const Gadget& window) {
+  if (!window || window->cls != GADGET_WINDOW || !window->widget) return false;
+  return window->widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 // The tool bar goes between the menu bar and the client area; the
