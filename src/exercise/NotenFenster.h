@@ -64,6 +64,8 @@ class NotenFenster {
   // other systems leave notenY as it is.
   static void Lage(int systems, int& notenY, int& hoehe);
   void ResetAll();
+  // A note area of this width; the whole width follows. The notes stay.
+  void NeueBreite(int width);
   void ResetSchreibX();
   void ResetVersetzungen();
   void SetzeVersetzung(int step, int clef, int value);

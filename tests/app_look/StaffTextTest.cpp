@@ -1,9 +1,10 @@
 // What the exercise staff writes for the learner to read is drawn whole, at
-// the smallest, the default and a large window size: the row under the
-// staff from which the learner types the guess word, and learn and see's
-// headline, name line and note name. Each lies inside what the staff
-// window shows of itself on the canvas, and nothing drawn after it covers
-// it.
+// the smallest, the default and a large window size, also when the window
+// is made smaller during a run: the row under the staff from which the
+// learner types the guess word, and learn and see's headline, name line and
+// note name. Each lies inside what the staff window shows of itself on the
+// canvas, and nothing drawn after it covers it; the staff itself leaves
+// the score panel and the info box free.
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,7 @@
 #include "exercise/RunState.h"
 #include "exercise/SpielFenster.h"
 #include "exercise/Transposer.h"
+#include "exercise/Uebung.h"
 #include "exercise/Worte.h"
 #include "platform/gui/GadgetData.h"
 #include "settings/IniClass.h"
@@ -182,6 +184,40 @@ TEST_F(StaffText, LearnAndSeeShowsItsHeadlineAndTheNoteNameWhole) {
           << text.Utf8();
     }
     Screenshot("staff-text-learn-and-see-" + std::to_string(g.w) + "x" + std::to_string(g.h));
+  }
+}
+
+TEST_F(StaffText, AWindowMadeSmallerDuringARunKeepsTheStaffClearOfThePanels) {
+  BuchInstalliert("Tonarten.ini.en");
+  LadeLektion(1, 0);
+  const struct {
+    int menu;
+    const char* name;
+  } methoden[] = {{MDI::MENU_SINGLE, "single notes"},
+                  {MDI::MENU_FLOATING, "scrolling notes"},
+                  {MDI::MENU_WORDS, "guess words"},
+                  {MDI::MENU_LEARN, "learn and see"}};
+  for (const auto& m : methoden) {
+    SCOPED_TRACE(m.name);
+    Fenstergroesse({3840, 2000});
+    Menu(m.menu);
+    Ticks(60);
+    Fenstergroesse({990, 700});
+    Ticks(60);
+    if (RunClockShown()) {
+      // The sheet, its shadow aside.
+      const NotenFenster& staff = *SpielFenster::Haupt;
+      const Flaeche blatt{static_cast<float>(staff.FensterX), static_cast<float>(staff.FensterY),
+                          static_cast<float>(staff.FensterX + staff.EchtFensterB),
+                          static_cast<float>(staff.FensterY + staff.FensterH)};
+      const Flaeche panel = SpielstandFlaeche();
+      EXPECT_FALSE(blatt.Trifft(panel)) << "the staff reaches x " << blatt.x1 << ", the score panel begins at "
+                                        << panel.x0;
+    }
+    EXPECT_EQ(InfoBoxVerdeckt(), "");
+    if (m.menu == MDI::MENU_WORDS) EXPECT_EQ(WortNichtGanz(), "");
+    Screenshot(std::string("staff-text-made-smaller-") + m.name);
+    Stopp();
   }
 }
 
