@@ -53,7 +53,7 @@ void NotenFenster::ChangeWindow(int x, int y, int width, int systems, int key) {
 void NotenFenster::ResetAll() {
   Liste.clear();
   VorzeichenGesetzt = VorzeichenFeld(Tonart);
-  EchtFensterB = static_cast<int>((VorzeichenGesetzt[7] + 90) * Scale + FensterB + 20);
+  NeueBreite(FensterB);
   ResetSchreibX();
   // A fresh staff starts with what its key signature puts in force, so
   // notes written before any bar begins are spelled against the key.
@@ -61,6 +61,11 @@ void NotenFenster::ResetAll() {
   HeadLine = Text();
   NameLine = Text();
   NameText = Text();
+}
+
+void NotenFenster::NeueBreite(int width) {
+  FensterB = width;
+  EchtFensterB = static_cast<int>((VorzeichenGesetzt[7] + 90) * Scale + FensterB + 20);
 }
 
 void NotenFenster::ResetSchreibX() { SchreibX = Arbeitsschritt == 1 ? 900.0f : 30.0f; }

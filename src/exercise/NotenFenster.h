@@ -64,6 +64,8 @@ class NotenFenster {
   // other systems leave notenY as it is.
   static void Lage(int systems, int& notenY, int& hoehe);
   void ResetAll();
+  // A note area of this width; the whole width follows. The notes stay.
+  void NeueBreite(int width);
   void ResetSchreibX();
   void ResetVersetzungen();
   void SetzeVersetzung(int step, int clef, int value);
@@ -81,10 +83,17 @@ class NotenFenster {
 
   // Drawing on the current canvas.
   void Draw();
-  // Guess words: distance of the letter boxes of a word of `letters`
-  // parts, 80 units or less so that the last box fits the window and the
-  // canvas; noteAreaX is where the note area begins on the canvas.
-  float WortAbstand(int letters, int noteAreaX) const;
+  // Guess words: where the row of a word of `teile` parts stands on the
+  // canvas, each part in a box of its own, drawn whole inside what the
+  // window shows of itself on the canvas and below its staves. It selects
+  // the large font to measure the row.
+  struct WortZeile {
+    float mitte;    // x of the first box's centre
+    float abstand;  // from one box's centre to the next
+    float groesse;  // the letters' size, 1 the full font
+    float oben;     // y of the letters' top
+  };
+  WortZeile WortPlatz(int teile) const;
   void VorzeichenMalen();
   void DrawVorzeichen(int count, int kind);
   void DrawVorzeichenInSystem(int index, int steps, int kind);

@@ -50,7 +50,13 @@ void NotenFenster::Draw() {
     SetImageFont(SchriftGross);
     DrawText(NameText, B + W + 100 - TextWidth(NameText), (H - 90) * NameUnten + T);
     SetImageFont(SchriftKlein);
-    DrawText(NameLine, B + W - 275, (H - 50) * NameUnten + T + 10);
+    // At the top, a window narrower than learn and see's own leaves the
+    // name line no room beside the headline: it goes on the line below.
+    const int nameX = B + W - 275;
+    int nameY = (H - 50) * NameUnten + T + 10;
+    if (NameUnten == 0 && !HeadLine.Empty() && W + 100 + TextWidth(HeadLine) + 10 > nameX)
+      nameY += TextHeight(NameLine);
+    DrawText(NameLine, nameX, nameY);
   }
   SetImageFont(SchriftKlein);
   DrawText(HeadLine, W + 100, T + 10);
@@ -68,22 +74,28 @@ void NotenFenster::Draw() {
   SetOrigin(N, staffY);
 
   if (Methode == 4 && Worte::AktFrageWort) {
-    SetImageFont(SchriftGross);
     const auto& teile = Worte::AktFrageWort->WortTeil;
     const int n = static_cast<int>(teile.size());
-    const float abstand = WortAbstand(n, N);
+    const WortZeile zeile = WortPlatz(n);
+    const float g = zeile.groesse;
+    SetImageFont(SchriftGross);
+    SetScale(S * g, S * g);
+    // Positions relative to the note area's origin; each text centred in
+    // its part's box.
+    const float oben = zeile.oben - staffY;
     for (int i = 0; i < n; ++i) {
-      auto x = [&](const Text& t) { return static_cast<float>(W + 60 + abstand * i - TextWidth(t) / 2); };
+      auto x = [&](const Text& t) { return zeile.mitte - N + zeile.abstand * i - (TextWidth(t) / 2) * S * g; };
       SetColor(111, 111, 111);
-      DrawText("_", x("_"), H + T - 165);
+      DrawText("_", x("_"), oben + 5 * g);
       if (teile[i].Asc(1) > '9') {
         SetColor(222, 222, 222);
-        DrawText(teile[i], x(teile[i]), H + T - 170);
+        DrawText(teile[i], x(teile[i]), oben);
       }
       SetColor(2, 2, 2);
       const Text typed = EingabeWort.Mid(i + 1, 1);
-      DrawText(typed, x(typed), H + T - 170);
+      DrawText(typed, x(typed), oben);
     }
+    SetScale(S, S);
   }
 
   // Notes stay clear of the clef and the key signature while an exercise
@@ -139,11 +151,40 @@ void NotenFenster::DrawVorzeichenInSystem(int index, int steps, int kind) {
   if (Systeme & 2) DrawImage(AktNotenBild, x, (SystemDistanz + 20 + 10 * steps) * S, kind + 8);
 }
 
-float NotenFenster::WortAbstand(int letters, int noteAreaX) const {
-  // The centre of the last letter box keeps half a box from the right
-  // edge of the window or of the canvas, whichever comes first.
-  const float right = std::min<float>(FensterX + EchtFensterB, GraphicsWidth()) - 40;
-  const float first = noteAreaX + FensterX + 60;
-  if (letters < 2 || first + 80.0f * (letters - 1) <= right) return 80;
-  return std::max(0.0f, (right - first) / (letters - 1));
+NotenFenster::WortZeile NotenFenster::WortPlatz(int teile) const {
+  // A box is as wide as the large font's letters are high; the row runs
+  // from the letters' top to the bottom of the underscores, 5 lower.
+  SetImageFont(SchriftGross);
+  constexpr float kBox = 80, kRand = 8;
+  const float hoehe = 5.0f + static_cast<float>(TextHeight("T"));
+  const float N = static_cast<int>((VorzeichenGesetzt[7] + 90) * Scale + FensterX + 20);
+  // Below the staves, after the clef: the first box under the note area,
+  // 60 units in, one box after another.
+  const float unten = FensterY + FensterH;
+  WortZeile z{N + FensterX + 60, kBox, 1, NotenY * Scale + FensterY + unten - 170};
+  // Where the canvas cuts the window off, the row keeps its distance from
+  // the canvas's bottom edge instead, but does not rise into the room of
+  // the staves and their notes.
+  int notenY = NotenY, staves = 0;
+  Lage(Systeme, notenY, staves);
+  const float hebung = std::max(0.0f, unten - static_cast<float>(GraphicsHeight()));
+  z.oben = std::max(z.oben - hebung, std::min(z.oben, FensterY + staves * Scale));
+  // What the window shows of itself across: inside its frame and on the
+  // canvas.
+  const float links = FensterX + 2 + kRand;
+  const float rechts = std::min<float>(FensterX + EchtFensterB - 2, GraphicsWidth()) - kRand;
+  const float breite = kBox * static_cast<float>(teile);
+  if (z.mitte - kBox / 2 + breite > rechts) {
+    // Too long for that place: the row moves left, under the clef if it
+    // must, and what still does not fit gets smaller boxes and letters,
+    // standing on the same line.
+    z.mitte = std::max(links, rechts - breite) + kBox / 2;
+    if (z.mitte - kBox / 2 + breite > rechts) {
+      z.abstand = std::max(0.0f, (rechts - links) / static_cast<float>(teile));
+      z.groesse = z.abstand / kBox;
+      z.mitte = links + z.abstand / 2;
+      z.oben += hoehe * (1 - z.groesse);
+    }
+  }
+  return z;
 }

@@ -87,6 +87,19 @@ int NotenBereich(int x, int width, float scale, int key) {
   return std::max(std::min(width, right - x - front), kKleinsterBereich);
 }
 
+// The staff each method asks for: its place, note-area width, advance per
+// quarter and scale; a width of 0 for a method that keeps the staff it has.
+struct Verlangt {
+  int x = 0, breite = 0, notenBreit = 0;
+  float scale = 1.0f;
+};
+Verlangt VerlangterPlatz() {
+  if (Methode == 1) return {50, 150, 110, 1.5f};
+  if (Methode == 2) return {10, Arbeitsschritt == 1 ? 950 : 700, 70, 1.0f};
+  if (Methode == 4) return {10, 1000, 90, 1.0f};
+  return {};
+}
+
 }  // namespace
 
 void CreateIt(int x, int y) {
@@ -101,14 +114,10 @@ void Reset() {
   const auto& lesson = Lektion::AktLektion;
   const int systems = lesson ? lesson->System : Haupt->Systeme;
   const int key = lesson ? lesson->Tonart : Haupt->Tonart;
-  if (Methode == 1) {
-    Haupt = NotenFenster::CreateIt(50, 10, NotenBereich(50, 150, 1.5f, key), 110, 1.5f, systems, key);
-  } else if (Methode == 2) {
-    const int width = NotenBereich(10, Arbeitsschritt == 1 ? 950 : 700, 1.0f, key);
-    Haupt = NotenFenster::CreateIt(10, 10, width, 70, 1.0f, systems, key);
-  } else if (Methode == 4) {
-    Haupt = NotenFenster::CreateIt(10, 10, NotenBereich(10, 1000, 1.0f, key), 90, 1.0f, systems, key);
-    Haupt->MitGruen = 0;
+  if (const Verlangt v = VerlangterPlatz(); v.breite > 0) {
+    const int width = NotenBereich(v.x, v.breite, v.scale, key);
+    Haupt = NotenFenster::CreateIt(v.x, 10, width, v.notenBreit, v.scale, systems, key);
+    Haupt->MitGruen = Methode == 4 ? 0 : 1;
   }
   Haupt->HeuteFirstX = lesson && lesson->EnthaeltVorZeichen() == 1 ? 300 : 50;
   Haupt->ResetAll();
@@ -129,6 +138,10 @@ Flaeche Bildflaeche() {
 
 void Draw() {
   if (!Gezeigt()) return;
+  // The main window may have changed its width since the run began: the
+  // staff keeps the right column free at every width, as at its start.
+  if (const Verlangt v = VerlangterPlatz(); v.breite > 0)
+    Haupt->NeueBreite(NotenBereich(v.x, v.breite, Haupt->Scale, Haupt->Tonart));
   const int fast = Methode == 1 ? NotenFenster::SCHNELL : 0;
   if (Arbeitsschritt == 1) {
     Haupt->ScrollIt(NotenFenster::HINTEN, fast);

@@ -82,10 +82,10 @@ TEST_F(Notenzeile, ALongGuessWordHasEveryLetterBoxInTheWindow) {
         Ticks(3);
         ASSERT_EQ(Worte::AktFrageWort, w);
         const auto& staff = *SpielFenster::Haupt;
-        const int N = static_cast<int>((staff.VorzeichenGesetzt[7] + 90) * staff.Scale + staff.FensterX + 20);
-        const float last = N + staff.FensterX + 60 + staff.WortAbstand(parts, N) * (parts - 1);
-        EXPECT_LE(last + 40, GadgetWidth(MDI::Canvas)) << w->EchtWort.Utf8() << " at width " << width;
-        EXPECT_LE(last + 40, staff.FensterX + staff.EchtFensterB) << w->EchtWort.Utf8();
+        const NotenFenster::WortZeile zeile = staff.WortPlatz(parts);
+        const float last = zeile.mitte + zeile.abstand * (parts - 1);
+        EXPECT_LE(last + zeile.abstand / 2, GadgetWidth(MDI::Canvas)) << w->EchtWort.Utf8() << " at width " << width;
+        EXPECT_LE(last + zeile.abstand / 2, staff.FensterX + staff.EchtFensterB) << w->EchtWort.Utf8();
         if (parts == 13 && width == 1120) Screenshot("learner-guess-word-of-13-letters");
         ++checked;
       }

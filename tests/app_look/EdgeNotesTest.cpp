@@ -2,18 +2,14 @@
 // head and the accidental it can be written with lie inside the canvas and
 // the staff window, and nothing drawn after the staff covers them, also at
 // the top and the bottom of every clef system.
-#include <QImage>
-#include <sstream>
-
 #include "AppHarness.h"
+#include "Tinte.h"
 #include "app/Frame.h"
 #include "app/MDI.h"
 #include "exercise/ChromaTyp.h"
 #include "exercise/Lektion.h"
 #include "exercise/Note.h"
 #include "exercise/SpielFenster.h"
-#include "platform/draw/DrawInternal.h"
-#include "platform/gui/GadgetData.h"
 
 using namespace harness;
 
@@ -22,23 +18,6 @@ namespace {
 // A lesson of its own, so that the book's lessons stay as they are.
 constexpr int kLektion = 90;
 
-int Helligkeit(QRgb p) { return (qRed(p) + qGreen(p) + qBlue(p)) / 3; }
-
-// The calls of the frame shown last, drawn on a target of their own, the
-// canvas's top left at (rand, rand) of a target that much larger on every
-// side; transparent before the calls when `leer`.
-QImage Gemalt(std::vector<DrawCall> calls, int w, int h, int rand, bool leer) {
-  Graphics fresh = CreateOffscreenGraphics(w + 2 * rand, h + 2 * rand);
-  if (leer) fresh->own.fill(Qt::transparent);
-  for (DrawCall& c : calls) {
-    c.state.originX += static_cast<float>(rand);
-    c.state.originY += static_cast<float>(rand);
-    if (c.state.viewport) c.state.viewport->translate(rand, rand);
-  }
-  Rasterise(*fresh, calls);
-  return fresh->own;
-}
-
 // Where the notes of the frame last drawn on the main canvas lose ink: the
 // pixels of their heads and accidentals, drawn without the staff window's
 // clip, that lie outside the canvas, or that the frame shows as it would
@@ -46,32 +25,13 @@ QImage Gemalt(std::vector<DrawCall> calls, int w, int h, int rand, bool leer) {
 // later). Pixels beside the window's clip are left aside: notes scroll in
 // and out there. Empty when every note shows whole.
 std::string NotenTinteFehlt() {
-  const std::vector<DrawCall>& calls = CanvasGraphics(MDI::Canvas)->shown;
   auto istNote = [](const DrawCall& c) {
     return c.kind == DrawCall::kImage && c.image == Note::NotenBild_MAIN && c.frame >= 2 && c.frame <= 11;
   };
-  std::vector<DrawCall> noten, ohne;
-  for (const DrawCall& c : calls) (istNote(c) ? noten : ohne).push_back(c);
-  if (noten.empty()) return "no note drawn";
-  const QRect clip = noten.front().state.viewport.value_or(QRect());
-  for (DrawCall& c : noten) c.state.viewport.reset();
-  const int w = GadgetWidth(MDI::Canvas), h = GadgetHeight(MDI::Canvas), rand = 200;
-  const QImage mit = Gemalt(calls, w, h, 0, false), ohneNoten = Gemalt(ohne, w, h, 0, false);
-  const QImage tinte = Gemalt(noten, w, h, rand, true);
-  int fehlt = 0;
-  std::ostringstream out;
-  for (int ty = 0; ty < tinte.height(); ++ty) {
-    for (int tx = 0; tx < tinte.width(); ++tx) {
-      if (qAlpha(tinte.pixel(tx, ty)) < 128) continue;
-      const int x = tx - rand, y = ty - rand;
-      if (!clip.isNull() && (x < clip.left() || x > clip.right())) continue;
-      const bool gezeigt = x >= 0 && y >= 0 && x < w && y < h &&
-                           (mit.pixel(x, y) != ohneNoten.pixel(x, y) || Helligkeit(ohneNoten.pixel(x, y)) < 100);
-      if (!gezeigt && fehlt++ < 3) out << "(" << x << ", " << y << ") ";
-    }
-  }
-  if (fehlt) out << fehlt << " pixels of ink not shown";
-  return out.str();
+  return TinteFehlt(istNote, [](const Tintenpixel& p) {
+    if (!p.clip.isNull() && (p.x < p.clip.left() || p.x > p.clip.right())) return false;
+    return !p.aufDerLeinwand || (p.mit == p.ohne && Helligkeit(p.ohne) >= 100);
+  });
 }
 
 // The notes beyond the staff lines (on ledger lines) that a lesson on the

@@ -1,9 +1,9 @@
 // The main window in the states a learner meets most, saved as pictures to
 // look at, with a few pixels checked where a drawing fault would show.
 #include <cstdlib>
-#include <filesystem>
 
 #include "AppHarness.h"
+#include "Buch.h"
 #include "app/Frame.h"
 #include "app/MDI.h"
 #include "exercise/KlavierTyp.h"
@@ -19,15 +19,6 @@
 using namespace harness;
 
 namespace {
-
-// Puts the key lessons (grand staff, key signatures) in place of the
-// installed treble book, so that LadeLektion finds them.
-void KeyLessonsInstalled() {
-  std::filesystem::copy_file(std::string(TV_SOURCE_ROOT) + "/data/Tonarten.ini.en",
-                             UserDir() + "Lektionen.ini", std::filesystem::copy_options::overwrite_existing);
-  // The store keeps every file it has parsed; forget the old book.
-  std::erase_if(IniClass::Liste, [](const auto& ini) { return ini->Name.Utf8().ends_with("Lektionen.ini"); });
-}
 
 int Brightness(uint32_t argb) { return (((argb >> 16) & 255) + ((argb >> 8) & 255) + (argb & 255)) / 3; }
 
@@ -221,7 +212,7 @@ TEST_F(LookTest, Countdown) {
 }
 
 TEST_F(LookTest, GrandStaffWithAKeySignature) {
-  KeyLessonsInstalled();
+  BuchInstalliert("Tonarten.ini.en");
   Menu(MDI::MENU_FLOATING);
   LadeLektion(9, 0);
   Ticks(160);
