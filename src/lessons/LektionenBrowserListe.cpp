@@ -1,7 +1,5 @@
 #include "lessons/LektionenBrowserListe.h"
 
-#include <cstdlib>
-
 #include "settings/IniClass.h"
 
 namespace {
@@ -10,7 +8,11 @@ const Text kPunkt = "• ";
 
 }  // namespace
 
-bool LevelPasst(int level, int suchLevel) { return suchLevel == 0 || std::abs(level - suchLevel) <= 1; }
+// The level comes from a file and may be any int: it is only compared,
+// never taken into a sum that could overflow.
+bool LevelPasst(int level, int suchLevel) {
+  return suchLevel == 0 || (level >= suchLevel - 1 && level <= suchLevel + 1);
+}
 
 std::vector<BrowserEintrag> LektionenListe(const Text& lessonsFile, int suchLevel) {
   std::vector<BrowserEintrag> list;
