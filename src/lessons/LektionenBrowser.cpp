@@ -35,6 +35,22 @@ int BuchNummer(const Text& section) {
   return blank ? section.Mid(blank + 1).ToInt() : 0;
 }
 
+// The template of the preview page: the book's or the lesson's.
+Text SeitenVorlage() {
+  return LektionenBrowser::ShowMode == LektionenBrowser::SHOW_BUECHER ? "BuchHtml.vorl" : "LektionHtml.vorl";
+}
+
+// The preview page could not be written (a read-only or full per-user
+// folder): the learner would otherwise see an empty preview without a
+// word. Told once per run; a template missing from the archive is no
+// fault of the folder and only has its console line.
+void SeiteNichtGeschrieben() {
+  static bool gesagt = false;
+  if (gesagt || ApiClass::FileExists(DatenPfad + SeitenVorlage()) == 0) return;
+  gesagt = true;
+  Notify(LocalizeString("{{PreviewNotWritten}}") + "\n\n" + BenutzerPfad + "Lektion.html");
+}
+
 }  // namespace
 
 Text LektionenBrowser::BuchPraefix() { return SpracheNr == 1 ? "DE " : "EN "; }
@@ -176,13 +192,15 @@ void LektionenBrowser::SystemWahlFuer(int lektion) {
 }
 
 bool LektionenBrowser::HtmlAusBrowser(const Text& nr) {
-  return ErstelleLektionHtml(ShowMode == SHOW_BUECHER ? "BuchHtml.vorl" : "LektionHtml.vorl", Sektion, nr);
+  return ErstelleLektionHtml(SeitenVorlage(), Sektion, nr);
 }
 
 void LektionenBrowser::Vorschau(int nr) {
   // Only what the list offers is described: a hidden lesson or a missing
   // page shows the empty page rather than a stale description.
-  bool page = ListenIndex(nr) >= 0 && HtmlAusBrowser(Text::FromInt(nr));
+  const bool listed = ListenIndex(nr) >= 0;
+  const bool page = listed && HtmlAusBrowser(Text::FromInt(nr));
+  if (listed && !page) SeiteNichtGeschrieben();
   HtmlViewGo(HtmlView, BenutzerPfad + (page ? "Lektion.html" : "Leer.html"));
 }
 

@@ -1,12 +1,14 @@
 #include "lessons/LektionenBrowserListe.h"
 
-#include <cstdlib>
-
 #include "settings/IniClass.h"
 
 Text ListenText(const Text& name) { return "• " + name; }
 
-bool LevelPasst(int level, int suchLevel) { return suchLevel == 0 || std::abs(level - suchLevel) <= 1; }
+// The level comes from a file and may be any int: it is only compared,
+// never taken into a sum that could overflow.
+bool LevelPasst(int level, int suchLevel) {
+  return suchLevel == 0 || (level >= suchLevel - 1 && level <= suchLevel + 1);
+}
 
 std::vector<BrowserEintrag> LektionenListe(const Text& lessonsFile, int suchLevel) {
   std::vector<BrowserEintrag> list;

@@ -81,8 +81,9 @@ Text IniClass::Lesen(const Text& file, const Text& section, const Text& key) {
 
 Text IniClass::Lese(const Text& section, const Text& key) const {
   Text s = SectionName(section), k = KeyName(key);
-  for (const TZeile& z : Zeilen)
-    if (z.Sektion == s && z.Key == k) return z.Content;
+  for (const auto* lines : {&Ungesichert, &Zeilen})
+    for (const TZeile& z : *lines)
+      if (z.Sektion == s && z.Key == k) return z.Content;
   return Text();
 }
 
@@ -92,19 +93,29 @@ int IniClass::Schreiben(const Text& file, const Text& section, const Text& key, 
 
 int IniClass::Schreibe(const Text& section, const Text& key, const Text& value) {
   Text s = SectionName(section), k = KeyName(key), v = Harmless(value, false);
-  bool found = false;
-  for (TZeile& z : Zeilen) {
-    if (z.Sektion == s && z.Key == k) {
-      z.Content = v;
-      found = true;
-      break;
-    }
+  auto matches = [&](const TZeile& z) { return z.Sektion == s && z.Key == k; };
+  auto line = std::find_if(Zeilen.begin(), Zeilen.end(), matches);
+  const bool found = line != Zeilen.end();
+  Text before;
+  if (found) {
+    before = line->Content;
+    line->Content = v;
+  } else {
+    AddZeile(s, k, v);
   }
-  if (!found) AddZeile(s, k, v);
-  if (!Save()) {
-    Print("Cannot write " + Name + "; the change is kept until the program ends.");
-    if (Schreibfehler) Schreibfehler(Name);
+  if (Save()) {
+    std::erase_if(Ungesichert, matches);
+    return 0;
   }
+  // What the file holds is what is kept as the file's lines; the value
+  // stays in effect beside them.
+  if (found) line->Content = before;
+  else Zeilen.pop_back();
+  auto unsaved = std::find_if(Ungesichert.begin(), Ungesichert.end(), matches);
+  if (unsaved != Ungesichert.end()) unsaved->Content = v;
+  else Ungesichert.push_back(TZeile{s, k, v});
+  Print("Cannot write " + Name + "; the change is kept until the program ends.");
+  if (Schreibfehler) Schreibfehler(Name);
   return 0;
 }
 
@@ -113,16 +124,23 @@ bool IniClass::ErsetzeSektion(const Text& file, const Text& section,
   auto ini = Finde(SettingsFile(file));
   const Text s = Harmless(section, true);
   auto& zeilen = ini->Zeilen;
+  const std::vector<TZeile> before = zeilen;
   auto first = std::find_if(zeilen.begin(), zeilen.end(), [&](const TZeile& z) { return z.Sektion == s; });
   const auto pos = first - zeilen.begin();
   std::erase_if(zeilen, [&](const TZeile& z) { return z.Sektion == s; });
   std::vector<TZeile> neu;
   for (const auto& [key, value] : keys) neu.push_back(TZeile{s, Harmless(key, false), Harmless(value, false)});
   zeilen.insert(zeilen.begin() + std::min<std::ptrdiff_t>(pos, std::ssize(zeilen)), neu.begin(), neu.end());
-  if (ini->Save()) return true;
+  if (ini->Save()) {
+    std::erase_if(ini->Ungesichert, [&](const TZeile& z) { return z.Sektion == s; });
+    return true;
+  }
+  // Nothing of the section that was not saved stays: the next free
+  // number, and any later save, see the file as it is.
+  zeilen = before;
   // The caller has the result and tells the user itself: the store's own
   // report would say it a second time.
-  Print("Cannot write " + ini->Name + "; the change is kept until the program ends.");
+  Print("Cannot write " + ini->Name + "; nothing of it was changed.");
   return false;
 }
 

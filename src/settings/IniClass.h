@@ -20,7 +20,13 @@ struct TZeile {
 class IniClass {
  public:
   Text Name;
+  // The lines as the file on disk holds them (or will, once saved): a
+  // write that cannot be saved leaves them as they were.
   std::vector<TZeile> Zeilen;
+  // Values written but not saved: they stay in effect until the program
+  // ends (Lese answers them first), but are never saved by a later write,
+  // since the learner was told they were not saved.
+  std::vector<TZeile> Ungesichert;
   // The file exists but could not be read: writes stay in memory only, so
   // that the unread content is never replaced.
   bool Unlesbar = false;
@@ -40,7 +46,8 @@ class IniClass {
   // Replaces the whole section (keeping its place in the file) with these
   // keys in this order and writes the file once: no key of the old section
   // survives, and no half-written section can be left behind. False when
-  // the file could not be written.
+  // the file could not be written; the file and what the store holds of
+  // it then stay as they were.
   static bool ErsetzeSektion(const Text& file, const Text& section,
                              const std::vector<std::pair<Text, Text>>& keys);
   // False when the file could not be written.

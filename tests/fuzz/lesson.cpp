@@ -59,8 +59,12 @@ void Lauf(int methode, int schritt) {
   StarteMitMethode();
   for (int frame = 0; frame < 12 && Methode != 0; ++frame) {
     now += 17;
+    // A frame as the program draws one, begun on a cleared canvas and
+    // ended: what it recorded is let go, not piled up input after input.
+    Cls();
     SpielFenster::Draw();
     ZeichneSpielstand();
+    Flip(0);
     if (frame % 2 != 1 || !SpielFenster::Haupt) continue;
     const auto open = SpielFenster::Haupt->ErsteOffene();
     if (methode == 4) {

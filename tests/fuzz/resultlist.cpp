@@ -2,6 +2,7 @@
 // program keeps it: whatever the answer holds, the list becomes exactly
 // its lines that begin with "CODE|", the last one first, each without its
 // line end (LF, or CR LF).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 namespace {
 
-// The result lines of the list, read byte by byte.
+// The result lines of the list, read byte by byte, last first (collected
+// in order and turned round once, so that a long list costs no more than
+// a short one per line).
 std::vector<Text> ResultLines(const std::string& list) {
   std::vector<Text> lines;
   for (size_t start = 0; start <= list.size();) {
@@ -18,9 +21,10 @@ std::vector<Text> ResultLines(const std::string& list) {
     if (end == std::string::npos) end = list.size();
     std::string line = list.substr(start, end - start);
     if (line.ends_with('\r')) line.pop_back();
-    if (line.starts_with("CODE|")) lines.insert(lines.begin(), Text(line));
+    if (line.starts_with("CODE|")) lines.emplace_back(line);
     start = end + 1;
   }
+  std::reverse(lines.begin(), lines.end());
   return lines;
 }
 

@@ -25,8 +25,14 @@ for target in "$build"/tests/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "$src/tests/fuzz/seeds/$name" ] && seeds+=("$src/tests/fuzz/seeds/$name")
+  # An input that takes longer than this is a hang. The language target's
+  # inputs resolve a fixed number of tokens, each within the engine's
+  # bounds, but a bound's worth of expansions of token names a thousand
+  # characters long takes many seconds under the sanitizers.
+  timeout=10
+  [ "$name" = language ] && timeout=120
   echo "== fuzzing $name for ${seconds}s"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if ! "$target" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len=65536 \
       -artifact_prefix="$build/crashes/$name-" -print_final_stats=1 \
       "$corpus" "$src/data" "${seeds[@]}" "$src/tests/fuzz/regressions/$name" 2>"$build/fuzz-$name.log"; then
     echo "fuzz target $name failed:"

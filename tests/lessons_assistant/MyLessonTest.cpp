@@ -3,6 +3,8 @@
 // must not damage the file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "exercise/Lektion.h"
 #include "exercise/RunState.h"
 #include "lessons/LektionenBrowser.h"
+#include "lessons/LektionenBrowserListe.h"
 #include "platform/locale/Locale.h"
 #include "platform/sys/Notify.h"
 
@@ -200,6 +203,96 @@ TEST(SpeichereMyLesson, AFileThatCannotBeWrittenKeepsTheStepAndSaysSo) {
   EXPECT_EQ(NotifiedTexts().back(), LocalizeString("{{Own exercise not saved}}"));
   EXPECT_EQ(GadgetText(LA::NameBox), Text("Kept"));
   std::filesystem::remove(MyLessonDatei().Utf8());
+  OhneMyLesson();
+}
+
+// While it lives, no file of the process may grow beyond `bytes`: a write
+// past that fails part way, as on a full disk (the program has the
+// signal such a write raises ignored, so the write returns its error).
+class KeinPlatz {
+ public:
+  explicit KeinPlatz(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &vorher_);
+    rlimit grenze = vorher_;
+    grenze.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+  }
+  ~KeinPlatz() { setrlimit(RLIMIT_FSIZE, &vorher_); }
+
+ private:
+  rlimit vorher_{};
+};
+
+std::vector<std::string> TemporaereDateien() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(BenutzerPfad.Utf8()))
+    if (e.path().filename().string().find(".tmp") != std::string::npos) names.push_back(e.path().filename());
+  return names;
+}
+
+// The own book is chosen and its file is near 16 KiB, the file-size limit
+// of `ulimit -f 16`: there is no room for one more lesson. Continue on the
+// save step says so each time and leaves the file, the store's idea of it
+// and the book's list as they were; once there is room, one Continue saves
+// the lesson once, under the number the failed tries would have taken.
+TEST(SpeichereMyLesson, WithoutRoomNothingIsSavedThenWithRoomTheLessonIsSavedOnce) {
+  const Text lessons = BenutzerPfad + "Lektionen.ini";
+  const std::string lessonsVorher = harness::Slurp(lessons.Utf8());
+  const Text buchVorher = IniClass::Lesen("", "Allgemein", "Buch");
+  const std::string eigene = Lektion(1, "First") + "Noten=22|25|28|31|34\nSystem=1\nBeschreibung=" +
+                             std::string(16200, 'x') + "\n";
+  SchreibeDatei(eigene);
+  std::ofstream(lessons.Utf8(), std::ios::binary) << eigene;
+  IniClass::UpdateIniFile(lessons);
+  IniClass::Schreiben("", "Allgemein", "Buch", "EN 99");
+  const auto liste = [&] {
+    std::vector<int> nummern;
+    for (const auto& e : LektionenListe(lessons, 0)) nummern.push_back(e.nr);
+    return nummern;
+  };
+  ASSERT_EQ(liste(), std::vector<int>{1});
+
+  Oeffne();
+  BeispielLektion();
+  AssiSchritt = 38;
+  ZeigeAssiSchritt();
+  SetGadgetText(LA::NameBox, "Kept");
+  const size_t boxes = NotifiedTexts().size();
+  struct Versuch {
+    int schritt;
+    std::string datei;
+    std::vector<std::string> temporaere;
+  };
+  std::vector<Versuch> versuche;
+  {
+    KeinPlatz grenze(16 * 1024);
+    for (int i = 0; i < 2; ++i) {
+      Weiter();
+      versuche.push_back({AssiSchritt, Datei(), TemporaereDateien()});
+    }
+  }
+  for (const Versuch& v : versuche) {
+    EXPECT_EQ(v.schritt, 38);
+    EXPECT_TRUE(v.datei == eigene) << "the old file stays";
+    EXPECT_EQ(v.temporaere, std::vector<std::string>{});
+  }
+  ASSERT_EQ(NotifiedTexts().size(), boxes + 2) << "each try is told";
+  EXPECT_EQ(NotifiedTexts().back(), LocalizeString("{{Own exercise not saved}}"));
+  EXPECT_EQ(FreieMyLessonNummer(), 2);
+  EXPECT_EQ(liste(), std::vector<int>{1});
+
+  Weiter();
+  EXPECT_EQ(AssiSchritt, 40);
+  const std::string datei = Datei();
+  EXPECT_EQ(datei.find("[Lesen 2]\nName=Kept\n"), eigene.size());
+  EXPECT_EQ(datei.find("[Lesen 3]"), std::string::npos);
+  EXPECT_EQ(liste(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(IniClass::Lesen(lessons, "Lesen 2", "Name"), Text("Kept"));
+
+  SchliesseFenster();
+  std::ofstream(lessons.Utf8(), std::ios::binary) << lessonsVorher;
+  IniClass::UpdateIniFile(lessons);
+  IniClass::Schreiben("", "Allgemein", "Buch", buchVorher);
   OhneMyLesson();
 }
 

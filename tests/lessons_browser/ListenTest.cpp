@@ -19,7 +19,8 @@ std::set<int> Nummern(const std::vector<BrowserEintrag>& list) {
   return out;
 }
 
-// Lessons by level: 1 has no level, 5 is missing, 9 has no name.
+// Lessons by level: 1 has no level, 5 is missing, 9 has no name, 10 and 11
+// are at the ends of the int range (a file edited by hand).
 Text FilterFixture() {
   static const Text file = [] {
     Text path = BenutzerPfad + "filter-fixture.ini";
@@ -31,6 +32,8 @@ Text FilterFixture() {
                                   "[Lesen 7]\nName=Five\nLevel=5\n"
                                   "[Lesen 8]\nName=Six\nLevel=6\n"
                                   "[Lesen 9]\nLevel=1\n"
+                                  "[Lesen 10]\nName=Lowest\nLevel=-2147483648\n"
+                                  "[Lesen 11]\nName=Highest\nLevel=2147483647\n"
                                   "[Lesen 99]\nName=Last\nLevel=x\n";
     return path;
   }();
@@ -44,7 +47,7 @@ TEST(LessonList, TheLevelFilterKeepsLessonsAtMostOneLevelAway) {
     int suchLevel;
     std::set<int> listed;
   } cases[] = {
-      {0, {1, 2, 3, 4, 6, 7, 8, 99}},  // every named lesson
+      {0, {1, 2, 3, 4, 6, 7, 8, 10, 11, 99}},  // every named lesson
       {1, {1, 2, 3, 99}},              // beginners: levels 0 to 2 ("x" reads as 0)
       {3, {3, 4, 6}},                  // moderates: 2 to 4
       {5, {6, 7, 8}},                  // experts: 4 to 6
@@ -55,7 +58,7 @@ TEST(LessonList, TheLevelFilterKeepsLessonsAtMostOneLevelAway) {
 
 TEST(LessonList, ItemsKeepTheirLessonNumbersAcrossGaps) {
   auto list = LektionenListe(FilterFixture(), 0);
-  ASSERT_EQ(list.size(), 8u);
+  ASSERT_EQ(list.size(), 10u);
   EXPECT_EQ(list[4].nr, 6) << "Lesen 5 is missing: the next item still carries 6, not 5";
   EXPECT_EQ(list[4].text, Text("• Four"));
   EXPECT_EQ(list.back().nr, 99);

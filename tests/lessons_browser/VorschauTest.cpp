@@ -1,5 +1,7 @@
 // The description page of a lesson or a book: its fields, its bytes, and
 // what happens when its template is missing.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -12,7 +14,9 @@
 #include "lessons/LektionenBrowser.h"
 #include "platform/gui/GadgetData.h"
 #include "platform/html/HtmlViewWidget.h"
+#include "platform/html/Html.h"
 #include "platform/locale/Locale.h"
+#include "platform/sys/Notify.h"
 #include "reports/LektionHtml.h"
 #include "settings/IniClass.h"
 
@@ -164,4 +168,38 @@ TEST(Preview, ALanguageFileWithMarkupGivesThePageTextOnly) {
   SetLocalizationLanguage(vorher);
   std::filesystem::remove(file);
   LektionenBrowser::InstalliereBuch(1);
+}
+
+// A page that cannot be written (a read-only or full per-user folder; here
+// the page itself is read-only, which holds for root too) leaves no blank
+// preview without a word: the learner is told once per run, whatever is
+// highlighted after, and the preview is the empty page, never the stale
+// description of another lesson.
+TEST(Preview, APageThatCannotBeWrittenIsToldOnce) {
+  Bereit();
+  ASSERT_TRUE(BuchWaehlen(1));
+  const std::string page = UserDir() + "Lektion.html";
+  const std::string before = Slurp(page);
+  const size_t boxes = NotifiedTexts().size();
+  chmod(page.c_str(), 0444);
+  std::vector<Text> shown;
+  for (int nr : {2, 3}) {
+    ASSERT_TRUE(WaehleEintrag(nr));
+    WarteAufVorschau();
+    shown.push_back(HtmlViewCurrentURL(LektionenBrowser::HtmlView));
+  }
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LektionenBrowser::Window));
+  Pump();
+  Menu(MDI::MENU_CHANGE);
+  WarteAufVorschau();
+  shown.push_back(HtmlViewCurrentURL(LektionenBrowser::HtmlView));
+  chmod(page.c_str(), 0644);
+  EmitEvent(CreateEvent(EVENT_WINDOWCLOSE, LektionenBrowser::Window));
+  Pump();
+
+  EXPECT_EQ(Slurp(page), before);
+  EXPECT_EQ(shown, std::vector<Text>(3, BenutzerPfad + "Leer.html"));
+  ASSERT_EQ(NotifiedTexts().size(), boxes + 1) << "told once per run";
+  EXPECT_EQ(NotifiedTexts().back(), LocalizeString("{{PreviewNotWritten}}") + "\n\n" + BenutzerPfad + "Lektion.html");
+  EXPECT_TRUE(NotifiedTexts().back().StartsWith("The description of the exercise cannot be shown"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -211,13 +212,61 @@ TEST_F(IniTest, AFailedWriteKeepsTheValueInMemoryAndCallsTheHook) {
   EXPECT_EQ(FileType(Text(home.File("folder.ini"))), FileKind::Dir);
 }
 
+// A value that could not be saved stays in effect, but only what the file
+// held and what was written since is ever saved: a later write that can be
+// saved never brings along the value the learner was told was not saved.
+TEST_F(IniTest, AValueThatWasNotSavedIsNeverSavedByALaterWrite) {
+  const std::string path = home.File("later.ini");
+  Text f = File("later.ini", "[S]\na=1\n");
+  chmod(path.c_str(), 0444);
+  IniClass::Schreiben(f, "S", "a", "2");
+  IniClass::Schreiben(f, "S", "new", "x");
+  chmod(path.c_str(), 0644);
+  EXPECT_EQ(IniClass::Lesen(f, "S", "a"), Text("2")) << "in effect until the program ends";
+  EXPECT_EQ(IniClass::Lesen(f, "S", "new"), Text("x"));
+
+  IniClass::Schreiben(f, "S", "b", "3");
+  EXPECT_EQ(Slurp(path), "[S]\na=1\nb=3\n");
+  EXPECT_EQ(IniClass::Lesen(f, "S", "a"), Text("2"));
+
+  // Written again and saved, the value is the file's.
+  IniClass::Schreiben(f, "S", "a", "4");
+  EXPECT_EQ(Slurp(path), "[S]\na=4\nb=3\n");
+  EXPECT_EQ(IniClass::Lesen(f, "S", "a"), Text("4"));
+  IniClass::Liste.clear();
+  EXPECT_EQ(IniClass::Lesen(f, "S", "new"), Text());
+}
+
+// A file that exists but cannot be read is never replaced by what the
+// store made of it (nothing). Root reads every file, so the write runs as
+// another user in a child process.
 TEST_F(IniTest, AnUnreadableFileIsNeverOverwritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  Text f = File("locked.ini", "[S]\na=1\nb=2\n");
-  chmod(home.File("locked.ini").c_str(), 0200);
-  IniClass::Schreiben(f, "S", "c", "3");
-  chmod(home.File("locked.ini").c_str(), 0600);
-  EXPECT_EQ(Slurp(home.File("locked.ini")), "[S]\na=1\nb=2\n");
+  const std::string path = home.File("locked.ini");
+  const std::string before = "[S]\na=1\nb=2\n";
+  Text f = File("locked.ini", before);
+  auto write = [&] {
+    IniClass::Liste.clear();
+    IniClass::Schreiben(f, "S", "c", "3");
+  };
+  chmod(path.c_str(), 0200);
+  if (geteuid() == 0) {
+    const uid_t other = 54321;
+    ASSERT_EQ(chown(path.c_str(), other, other), 0);
+    // The folder is the other user's to write in, so that only the store
+    // keeps the file from being replaced.
+    ASSERT_EQ(chmod(home.Path().c_str(), 0777), 0);
+    EXPECT_EXIT(
+        {
+          if (setgid(other) != 0 || setuid(other) != 0) std::_Exit(2);
+          write();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  } else {
+    write();
+  }
+  chmod(path.c_str(), 0600);
+  EXPECT_EQ(Slurp(path), before);
 }
 
 TEST(ApiClass, PerUserFolderAndFileProbe) {

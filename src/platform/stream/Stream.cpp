@@ -25,6 +25,14 @@ bool IsHttp(const Text& url) {
   return lower.StartsWith("http://") || lower.StartsWith("https://");
 }
 
+// A file-size limit (ulimit -f) ends a process that writes past it, unless
+// the signal it sends is ignored: then the write fails with its error, as
+// on a full disk, and the save is reported and leaves the old file.
+void WritePastTheSizeLimitFails() {
+  static const bool ignored = signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)ignored;
+}
+
 // Splits "ZIP::Incbin::NAME//entry" into archive name and entry.
 bool SplitArchiveUrl(const Text& url, Text* archive, Text* entry) {
   if (!url.Left(kZipPrefix.Len()).Lower().StartsWith(kZipPrefix.Lower())) return false;
@@ -54,6 +62,7 @@ StreamRef OpenUrl(const Text& url, bool write) {
     return body ? std::make_shared<MemoryStream>(std::move(*body)) : nullptr;
   }
   if (url.Empty()) return nullptr;
+  if (write) WritePastTheSizeLimitFails();
   return FileStream::Open(ResolvePath(url), write);
 }
 
@@ -211,6 +220,7 @@ bool SaveBytes(const std::string& bytes, const Text& url) {
   if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
     return false;
   RemoveStaleTemps(target);
+  WritePastTheSizeLimitFails();
   // Write beside the target, flush it to the disk, then rename it over the
   // target: a crash, a power cut or a full disk never leaves a truncated
   // file behind.
