@@ -14,7 +14,13 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-void Journey::SetUpTestSuite() { display_ = new XDisplay(1400, 900); }
+void Journey::SetUpTestSuite() {
+  display_ = new XDisplay(1400, 900);
+  // Every key waits until the trainer has taken the one before: a menu
+  // opened by a click takes its arrow keys only once it is up, and a
+  // window closed by a key is gone before the next key comes.
+  display_->PaceKeysBy(kMainTitle);
+}
 
 void Journey::TearDownTestSuite() {
   delete display_;
