@@ -96,7 +96,11 @@ Rect Journey::Ready(const std::string& title) {
   auto window = X().FindWindow(title);
   EXPECT_TRUE(window) << "\"" << title << "\" did not appear; console:\n" << program_->Console();
   if (!window) return Rect{};
-  Settle(title);
+  // A window just shown may drop out of view for a moment (seen once with
+  // the name input right after start-up): the wait is for the window as
+  // well as for its program.
+  EXPECT_TRUE(WaitUntil([&] { return X().Settle(title); }))
+      << "the program of \"" << title << "\" stopped answering; console:\n" << program_->Console();
   // The window manager gives a new window the focus; should it not, a click
   // on the window's title bar (above its client area) does, touching none
   // of its controls.
