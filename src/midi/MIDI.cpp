@@ -1,7 +1,6 @@
 #include "midi/MIDI.h"
 
 #include <algorithm>
-#include <mutex>
 #include <tuple>
 #include <utility>
 
@@ -91,11 +90,6 @@ struct Blick {
 
 struct Umschau {
   Blick out, in;
-  // Shared with the look's thread: whether it is done, and whether no one
-  // takes what it brings any more (its thread then closes that itself).
-  std::mutex lock;
-  bool fertig = false;
-  bool losgelassen = false;
 };
 
 struct Laufend {
@@ -120,11 +114,6 @@ Laufend Umschauen() {
       if (!blick->client) blick->client = create(direction, name, blick->fehler);
       if (blick->client) blick->ports = AllePorts(*blick->client);
     }
-    std::lock_guard<std::mutex> hold(u->lock);
-    u->fertig = true;
-    if (!u->losgelassen) return;
-    u->out.client.reset();
-    u->in.client.reset();
   });
   if (!auftrag) return {};
   return {auftrag, u};
@@ -181,22 +170,6 @@ void StartUpAbholen(bool warten) {
   const std::shared_ptr<Umschau> u = std::exchange(g_startUp, {}).umschau;
   Annehmen(*u);
   g_startUpGemeldet = false;
-}
-
-// No one will take the answer of the start-up's look: one that is there is
-// taken (its clients are then closed with the others), one still under
-// way closes what it brings on its own thread.
-void StartUpLoslassen() {
-  if (!g_startUp.auftrag) return;
-  {
-    std::lock_guard<std::mutex> hold(g_startUp.umschau->lock);
-    if (!g_startUp.umschau->fertig) {
-      g_startUp.umschau->losgelassen = true;
-      g_startUp = {};
-      return;
-    }
-  }
-  StartUpAbholen(true);
 }
 
 // ---- Opening and closing ports beside the GUI thread ----------------------
@@ -327,7 +300,7 @@ int MIDI::StartUp() {
 }
 
 int MIDI::StartUpNebenher() {
-  StartUpLoslassen();
+  StartUpAbholen(true);
   g_startUp = Umschauen();
   return 0;
 }
@@ -473,7 +446,11 @@ std::shared_ptr<MidiMessageTyp> MIDI::GetNextMessage(int kind) {
 }
 
 int MIDI::Close() {
-  StartUpLoslassen();
+  // A look under way is waited for as any call is: the process may end
+  // right after, and a JACK client cut off in the middle of opening can
+  // leave JACK waiting for ever.
+  StartUpAbholen(true);
+  g_startUpGemeldet = true;
   std::vector<std::shared_ptr<MidiPort>> offen, alle;
   for (Side side : {OutSide(), InSide()}) {
     if (side.state == OPEN) offen.push_back(side.client);

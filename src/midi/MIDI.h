@@ -103,8 +103,8 @@ class MIDI {
   static std::shared_ptr<MidiMessageTyp> GetNextMessage(int kind);
 
   // Closes and frees both clients, beside the GUI thread with the time
-  // limit; both states back to 0. A look of StartUpNebenher still under
-  // way is let go: it closes what it brings itself.
+  // limit (after the answer of a StartUpNebenher still under way); both
+  // states back to 0.
   static int Close();
 
  private:

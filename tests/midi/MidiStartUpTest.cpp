@@ -1,6 +1,5 @@
 // The start-up's look for MIDI ports runs beside the GUI thread: its answer
-// is taken by the poll or by the next StartUp, and Close lets go of a look
-// still under way without waiting for it.
+// is taken by the poll, by the next StartUp or by Close.
 #include "MidiFixture.h"
 #include "WaitUntil.h"
 #include "midi/GatedClients.h"
@@ -27,27 +26,23 @@ TEST_F(MidiTest, TheStartUpsAnswerIsTakenByThePollOrByStartUpAndReportedOnce) {
   EXPECT_FALSE(MIDI::StartUpAngekommen());
 }
 
-TEST_F(MidiTest, CloseLetsGoOfALookUnderWayWhichFreesWhatItMadeItself) {
+// As at the program's end: what the look brings is closed, and freed
+// beside the GUI thread, whether or not it has come when Close is called.
+TEST_F(MidiTest, CloseAfterTheStartUpsLookFreesWhatItBroughtBesideTheGuiThread) {
   auto gate = std::make_shared<Gate>();
+  gate->Set(true);
   MIDI::CreateClient = GatedClients(gate, out, in);
   in->names = {"Keyboard"};
   MIDI::StartUpNebenher();
-  ASSERT_TRUE(gate->Until([&] { return gate->reached == 1; })) << "the look never asked for a client";
-  EXPECT_FALSE(MIDI::StartUpAngekommen());
-  EXPECT_EQ(MIDI::InStarted, MIDI::NO_CLIENT);
-
-  // As the program's exit does: Close returns while the look still waits,
-  // long before its time is up.
   MIDI::Close();
-  EXPECT_FALSE(MidiDienst::Stumm()) << "Close waited for the look";
-
-  gate->Set(true);
-  ASSERT_TRUE(gate->Until([&] { return gate->freedOn.size() == 2; })) << "the look's clients were never freed";
-  for (const std::thread::id& freedOn : gate->freedOn)
-    EXPECT_NE(freedOn, std::this_thread::get_id()) << "a client was freed on the GUI thread";
-  EXPECT_FALSE(MIDI::StartUpAngekommen());
+  EXPECT_FALSE(MidiDienst::Stumm());
+  EXPECT_FALSE(MIDI::StartUpAngekommen()) << "an answer was left for the poll";
   EXPECT_EQ(MIDI::InStarted, MIDI::NO_CLIENT);
   EXPECT_EQ(MIDI::OutStarted, MIDI::NO_CLIENT);
+  std::lock_guard<std::mutex> hold(gate->lock);
+  ASSERT_EQ(gate->freedOn.size(), 2u);
+  for (const std::thread::id& freedOn : gate->freedOn)
+    EXPECT_NE(freedOn, std::this_thread::get_id()) << "a client was freed on the GUI thread";
 }
 
 }  // namespace
