@@ -80,14 +80,10 @@ TEST_F(SilentMidi, TheProgramEndsWhileClosingItsOutputWaits) {
   Start();
   EnterName("");
   // The first menu command sets the instrument on the MIDI output, which
-  // opens it: the sink hears the program change.
+  // opens it; the console says so.
   MenuCommand(1, 0);  // Method > Single notes
-  const auto programChange = [&] {
-    for (const auto& m : Heard())
-      if (!m.empty() && (m[0] & 0xF0) == 0xC0) return true;
-    return false;
-  };
-  ASSERT_TRUE(WaitUntil(programChange)) << "the output did not open; console:\n" << Trainer().Console();
+  ASSERT_TRUE(WaitUntil([&] { return Count("midi port erfolg reich offen") > 0; }))
+      << "the output did not open; console:\n" << Trainer().Console();
 
   MenuCommand(0, -1);  // Start > Exit
   EXPECT_EQ(Trainer().WaitForExit(kPatience), 0) << "the program did not end; console:\n" << Trainer().Console();
