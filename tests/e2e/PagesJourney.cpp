@@ -66,9 +66,9 @@ TEST_F(Pages, InformationAndHelpOpenScrollGoBackAndClose) {
   const QImage top = Still(page);
   X().Screenshot("pages-help");
   // The page's head, its picture and title, is what tells where the page
-  // stands: on a busy machine the text below may still be coming when the
-  // page looks at rest.
-  const Rect head{page.x, page.y, page.w, 60};
+  // stands: on a busy machine the text below, and the scroll bar beside
+  // it, may still be coming when the page looks at rest.
+  const Rect head{page.x, page.y, page.w - 60, 60};
 
   // A click into the page, then Page Down scrolls it.
   X().Click(help.x + 600, help.y + 300);
