@@ -14,6 +14,8 @@
 #
 #   bash bench/desktop.sh [build] [runs] [seconds per measurement] [minutes]
 set -euo pipefail
+# The trainer it starts is a JACK client: in a /dev/shm of the run's own.
+[ -n "${TV_OWN_SHM:-}" ] || exec bash "$(dirname "$0")/../tests/own-shm.sh" bash "$0" "$@"
 build=${1:-build}
 runs=${2:-3}
 span=${3:-10}

@@ -221,6 +221,9 @@ void TimerTick() {
   int now = ExerciseClock();
   if (Elapsed(now, NaechsterMidiPoll) > 0) {
     NaechsterMidiPoll = now + 10;
+    // The MIDI ports the start-up asked for, once the service has named
+    // them: the input to use is stored before the poll opens it.
+    if (MIDI::StartUpAngekommen()) Parameter::DefaultMidiInDevice();
     Gadget w = AktivesFenster();
     // The settings window's input test shows every message; the exercise
     // takes only notes, and controllers must not hold them back.

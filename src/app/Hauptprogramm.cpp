@@ -9,7 +9,6 @@
 #include "app/InputFenster.h"
 #include "app/Installation.h"
 #include "app/MDI.h"
-#include "app/Parameter.h"
 #include "app/QuestionFenster.h"
 #include "app/Speicherfehler.h"
 #include "app/Verbindungen.h"
@@ -94,9 +93,9 @@ bool Programmstart() {
   // Beside the GUI thread: the name input is painted and takes its name
   // while the list is on its way.
   Geheim::LadeCodeServerListe(ResultServer);
-  MIDI::StartUp();
-  // Before the first poll opens the input.
-  Parameter::DefaultMidiInDevice();
+  // Beside the GUI thread too: a MIDI service that does not answer keeps
+  // no window from painting or taking keys. The poll takes the answer.
+  MIDI::StartUpNebenher();
   return true;
 }
 

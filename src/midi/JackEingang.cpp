@@ -86,7 +86,7 @@ class JackEingang : public MidiPort {
   void Ereignis(const unsigned char* data, size_t size) {
     const auto message = MessageOfJackEvent({data, size}, imSysex_);
     // When the queue is full the newest message is lost.
-    if (!message.empty()) PutMidiMessage(puffer_, message.data(), message.size());
+    if (!message.empty()) PutMidiMessage(puffer_, message.data(), message.size);
   }
 
   jack_client_t* client_;

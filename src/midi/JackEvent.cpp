@@ -1,35 +1,57 @@
 #include "midi/JackEvent.h"
 
-std::span<const unsigned char> MessageOfJackEvent(std::span<const unsigned char> event, bool& inSysex) {
-  size_t i = 0;
-  if (!event.empty() && event[0] == 0xF0) {
-    inSysex = true;
-    i = 1;
-  }
-  if (inSysex) {
-    for (; i < event.size(); ++i) {
-      if (event[i] >= 0xF8) continue;  // real-time bytes may stand inside
-      if (event[i] == 0xF7) {
-        inSysex = false;
-        ++i;
-        break;
-      }
-      if (event[i] >= 0x80) {  // any other status byte ends it
-        inSysex = false;
-        break;
-      }
+namespace {
+
+// Timing clock, time code and active sensing are dropped, as the MIDI
+// library's input filter drops them.
+bool Dropped(unsigned char status) { return status == 0xF8 || status == 0xF1 || status == 0xFE; }
+
+bool RealTime(unsigned char b) { return b >= 0xF8; }
+
+}  // namespace
+
+JackMessage MessageOfJackEvent(std::span<const unsigned char> event, bool& inSysex) {
+  JackMessage message;
+  unsigned char realTime = 0;  // the first real-time byte
+  bool onlyRealTime = true;
+  bool done = false;
+  for (const unsigned char b : event) {
+    if (RealTime(b)) {
+      if (realTime == 0) realTime = b;
+      continue;
     }
-    if (inSysex) return {};
+    onlyRealTime = false;
+    if (done) continue;
+    if (inSysex) {
+      if (b < 0x80) continue;
+      // F7 ends it; any other status byte ends it and begins what follows.
+      inSysex = false;
+      if (b == 0xF7) continue;
+    }
+    if (message.empty()) {
+      if (b == 0xF0) {
+        inSysex = true;
+      } else if (b < 0x80 || b == 0xF7) {
+        done = true;  // data without a status
+      } else {
+        message.bytes[message.size++] = b;
+      }
+      continue;
+    }
+    // A status byte among the data bytes, which a well-formed event never
+    // has, ends the message, so that grading never takes one for a note or
+    // a velocity.
+    if (b >= 0x80) {
+      done = true;
+      continue;
+    }
+    message.bytes[message.size++] = b;
+    done = message.size == 3;
   }
-  if (i >= event.size() || event[i] < 0x80 || event[i] == 0xF7) return {};
-  const unsigned char status = event[i];
-  // Timing clock, time code and active sensing are dropped, as the
-  // library's input filter drops them.
-  if (status == 0xF8 || status == 0xF1 || status == 0xFE) return {};
-  // Its data bytes, at most two: a status byte among them, which a
-  // well-formed event never has, ends the message, so that grading never
-  // takes a status byte for a note or a velocity.
-  size_t end = i + 1;
-  while (end < event.size() && end < i + 3 && event[end] < 0x80) ++end;
-  return event.subspan(i, end - i);
+  if (onlyRealTime && realTime != 0) {
+    message.bytes[0] = realTime;
+    message.size = 1;
+  }
+  if (!message.empty() && Dropped(message[0])) return {};
+  return message;
 }

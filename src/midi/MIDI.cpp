@@ -1,15 +1,18 @@
 #include "midi/MIDI.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
+#include "midi/MidiDienst.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Console.h"
 #include "platform/sys/Notify.h"
 #include "settings/IniClass.h"
 
 std::deque<std::shared_ptr<MidiMessageTyp>> MIDI::InMessages;
-std::unique_ptr<MidiPort> MIDI::MidiOut;
-std::unique_ptr<MidiPort> MIDI::MidiIn;
+std::shared_ptr<MidiPort> MIDI::MidiOut;
+std::shared_ptr<MidiPort> MIDI::MidiIn;
 int MIDI::OutStarted = MIDI::NO_CLIENT;
 int MIDI::InStarted = MIDI::NO_CLIENT;
 std::function<std::unique_ptr<MidiPort>(MidiDirection, const Text&, Text&)> MIDI::CreateClient =
@@ -20,9 +23,10 @@ namespace {
 // What differs between the two directions.
 struct Side {
   MidiDirection direction;
-  std::unique_ptr<MidiPort>& client;
+  std::shared_ptr<MidiPort>& client;
   int& state;
-  Text& openName;  // the port that is open, for a later failure's box
+  std::vector<Text>& ports;  // every port the client listed at the last look, our own included
+  Text& openName;            // the port that is open, for a later failure's box
   const char* clientName;
   const char* portName;
   const char* problemLine;
@@ -32,6 +36,8 @@ struct Side {
 
 Text outOpenName;
 Text inOpenName;
+std::vector<Text> outPorts;
+std::vector<Text> inPorts;
 
 // The watch on the open input port's presence in the system's list.
 bool g_pruefungAngesetzt = false;
@@ -39,53 +45,170 @@ int g_naechstePruefung = 0;
 bool g_eingangWeg = false;
 
 Side OutSide() {
-  return {MidiDirection::Out, MIDI::MidiOut, MIDI::OutStarted, outOpenName,
+  return {MidiDirection::Out, MIDI::MidiOut, MIDI::OutStarted, outPorts, outOpenName,
           "Corvane Midi Output Client", "Corvane Midi Output", "PROBLEM WITH MIDI *OUT* PORT",
           "MIDI OUT PROBLEM with ", "NO MIDI OUT POSSIBLE"};
 }
 
 Side InSide() {
-  return {MidiDirection::In, MIDI::MidiIn, MIDI::InStarted, inOpenName,
+  return {MidiDirection::In, MIDI::MidiIn, MIDI::InStarted, inPorts, inOpenName,
           "Corvane Midi Input Client", "Corvane Midi Input", "PROBLEM WITH MIDI *IN* PORT",
           "MIDI IN PROBLEM with ", "NO MIDI IN POSSIBLE"};
 }
 
-// The ports the client lists, less this program's own: those would loop
+// The ports the client listed, less this program's own: those would loop
 // the output back into the input.
 std::vector<Text> Offered(Side side) {
   std::vector<Text> names;
-  if (!side.client) return names;
-  for (int i = 0, n = side.client->PortCount(); i < n; ++i) {
-    Text name = side.client->PortName(i);
-    if (!MIDI::IsOwnPort(name)) names.push_back(std::move(name));
-  }
+  for (const Text& name : side.ports)
+    if (!MIDI::IsOwnPort(name)) names.push_back(name);
   return names;
 }
 
-void StartSide(Side side) {
+// Beside the GUI thread: every port the client lists.
+std::vector<Text> AllePorts(MidiPort& client) {
+  std::vector<Text> names;
+  for (int i = 0, n = client.PortCount(); i < n; ++i) names.push_back(client.PortName(i));
+  return names;
+}
+
+// Clients that a call which never came back may still use. They are never
+// destroyed: closing a client calls into the service that does not answer.
+std::vector<std::shared_ptr<MidiPort>>& Behalten() {
+  static auto* behalten = new std::vector<std::shared_ptr<MidiPort>>;
+  return *behalten;
+}
+
+// ---- A look at the service: clients made where there are none, and the
+// ports of each listed ------------------------------------------------------
+
+struct Blick {
+  std::shared_ptr<MidiPort> client;  // the side's client, or one the look made
+  Text fehler;                       // why none could be made
+  std::vector<Text> ports;
+};
+
+struct Umschau {
+  Blick out, in;
+};
+
+struct Laufend {
+  std::shared_ptr<MidiAuftrag> auftrag;
+  std::shared_ptr<Umschau> umschau;
+};
+
+// The look of StartUpNebenher, while no one has taken its answer.
+Laufend g_startUp;
+bool g_startUpGemeldet = true;
+
+Laufend Umschauen() {
+  auto u = std::make_shared<Umschau>();
+  u->out.client = MIDI::MidiOut;
+  u->in.client = MIDI::MidiIn;
+  auto create = MIDI::CreateClient;
+  const Text outName = OutSide().clientName, inName = InSide().clientName;
+  auto auftrag = MidiDienst::Beginne([u, create, outName, inName] {
+    const std::tuple<Blick*, MidiDirection, Text> sides[] = {{&u->out, MidiDirection::Out, outName},
+                                                             {&u->in, MidiDirection::In, inName}};
+    for (const auto& [blick, direction, name] : sides) {
+      if (!blick->client) blick->client = create(direction, name, blick->fehler);
+      if (blick->client) blick->ports = AllePorts(*blick->client);
+    }
+  });
+  if (!auftrag) return {};
+  return {auftrag, u};
+}
+
+void Annehmen(Side side, Blick& blick) {
   if (side.state == MIDI::NO_CLIENT) {
-    Text error;
-    side.client = MIDI::CreateClient(side.direction, side.clientName, error);
-    if (!side.client) {
-      Print(Text("no MIDI client for ") + side.clientName + ": " + error);
+    if (!blick.client) {
+      Print(Text("no MIDI client for ") + side.clientName + ": " + blick.fehler);
       return;
     }
+    side.client = std::move(blick.client);
     side.state = MIDI::NO_PORT;
   }
+  side.ports = std::move(blick.ports);
   if (side.state == MIDI::NO_PORT && !Offered(side).empty()) side.state = MIDI::PORTS;
 }
 
+void Annehmen(Umschau& u) {
+  Annehmen(OutSide(), u.out);
+  Annehmen(InSide(), u.in);
+}
+
+// The service did not answer in time: the program goes on as it does
+// without any MIDI service.
+void OhneMidi() {
+  for (Side side : {OutSide(), InSide()}) {
+    if (side.client) Behalten().push_back(std::move(side.client));
+    side.state = MIDI::NO_CLIENT;
+    side.ports.clear();
+    side.openName = Text();
+  }
+  g_startUp = {};
+}
+
+// Runs the call beside the GUI thread and waits for it at most the
+// service's time limit; false when it did not come back in time (or could
+// not run), and the program then goes on without MIDI.
+bool Neben(std::function<void()> call) {
+  if (MidiDienst::Rufe(std::move(call))) return true;
+  OhneMidi();
+  return false;
+}
+
+// Takes the answer of the start-up's look: waiting for it at most until its
+// time is up, or only when it is there.
+void StartUpAbholen(bool warten) {
+  if (!g_startUp.auftrag) return;
+  const bool da = warten ? g_startUp.auftrag->Abwarten() : g_startUp.auftrag->Zurueck();
+  if (!da) {
+    if (warten || g_startUp.auftrag->Ueberfaellig()) OhneMidi();
+    return;
+  }
+  const std::shared_ptr<Umschau> u = std::exchange(g_startUp, {}).umschau;
+  Annehmen(*u);
+  g_startUpGemeldet = false;
+}
+
+// ---- Opening and closing ports beside the GUI thread ----------------------
+
+// The side's open port closed; false when the service did not answer.
+bool Schliessen(Side side) {
+  std::shared_ptr<MidiPort> client = side.client;
+  return Neben([client] { client->Close(); });
+}
+
+// How an opening beside the GUI thread ended.
+struct Ausgang {
+  bool offen = false;
+  std::string fehler;  // the library's text when it failed
+};
+
+// MIDI::OPEN when the port opened, MIDI::PORTS when it failed (reported),
+// MIDI::NO_CLIENT when the service did not answer.
 int TryCatch(Side side, const Text& name) {
-  try {
-    side.client->Open(name, side.portName);
+  auto ausgang = std::make_shared<Ausgang>();
+  std::shared_ptr<MidiPort> client = side.client;
+  const Text ownPort = side.portName;
+  if (!Neben([client, name, ownPort, ausgang] {
+        try {
+          client->Open(name, ownPort);
+          ausgang->offen = true;
+        } catch (const std::exception& e) {
+          ausgang->fehler = e.what();
+        }
+      }))
+    return MIDI::NO_CLIENT;
+  if (ausgang->offen) {
     side.openName = name;
     if (side.direction == MidiDirection::In) g_eingangWeg = false;
     return MIDI::OPEN;
-  } catch (const std::exception& e) {
-    Print(Text(side.problemLine) + e.what());
-    Notify(Text(side.problemBox) + name);
-    return MIDI::PORTS;
   }
+  Print(Text(side.problemLine) + Text(ausgang->fehler));
+  Notify(Text(side.problemBox) + name);
+  return MIDI::PORTS;
 }
 
 // The stored name first; else the first port that fits. Ports that are all
@@ -96,11 +219,13 @@ int OpenByName(Side side, const Text& name) {
   for (const Text& port : ports) {
     if (port != name) continue;
     tried = true;
-    if (TryCatch(side, port) == MIDI::OPEN) return MIDI::OPEN;
+    if (const int state = TryCatch(side, port); state != MIDI::PORTS) return state;
   }
   const auto fallback = std::find_if(ports.begin(), ports.end(), MIDI::FitsAsFallback);
   if (fallback == ports.end() && !tried) return MIDI::NO_PORT;
-  if (fallback != ports.end() && TryCatch(side, *fallback) == MIDI::OPEN) return MIDI::OPEN;
+  if (fallback != ports.end()) {
+    if (const int state = TryCatch(side, *fallback); state != MIDI::PORTS) return state;
+  }
   Notify(side.impossibleBox);
   return MIDI::FAILED;
 }
@@ -108,7 +233,7 @@ int OpenByName(Side side, const Text& name) {
 void Auf(Side side, const Text& name) {
   MIDI::StartUp();
   if (side.state == MIDI::OPEN) {
-    side.client->Close();
+    if (!Schliessen(side)) return;
     side.state = MIDI::PORTS;
   }
   if (side.state != MIDI::PORTS) return;
@@ -125,6 +250,8 @@ void LostPort(Side side, const std::exception& e) {
 int Data(int value) { return std::clamp(value, 0, 127); }
 int Status(int kind, int channel) { return kind + std::clamp(channel, 1, 16) - 1; }
 
+// Sending only hands the bytes to the library's queue: it never waits on
+// the service.
 void SendBytes(const std::vector<unsigned char>& bytes) {
   if (MIDI::OutStarted == MIDI::PORTS) MIDI::OutAuf(IniClass::Lesen("", "MIDI", "MidiOutDevice"));
   if (MIDI::OutStarted != MIDI::OPEN) return;
@@ -161,9 +288,26 @@ bool MIDI::IsOwnPort(const Text& portName) {
 }
 
 int MIDI::StartUp() {
-  StartSide(OutSide());
-  StartSide(InSide());
+  // The start-up's look, when still under way, comes first.
+  StartUpAbholen(true);
+  const Laufend look = Umschauen();
+  if (!look.auftrag || !look.auftrag->Abwarten()) {
+    OhneMidi();
+    return 0;
+  }
+  Annehmen(*look.umschau);
   return 0;
+}
+
+int MIDI::StartUpNebenher() {
+  StartUpAbholen(true);
+  g_startUp = Umschauen();
+  return 0;
+}
+
+bool MIDI::StartUpAngekommen() {
+  StartUpAbholen(false);
+  return !std::exchange(g_startUpGemeldet, true);
 }
 
 int MIDI::OutAuf(const Text& name) {
@@ -178,8 +322,8 @@ int MIDI::InAuf(const Text& name) {
   return 0;
 }
 
-int MIDI::OutTryCatch(int index) { return TryCatch(OutSide(), ListOutDevices(index)); }
-int MIDI::InTryCatch(int index) { return TryCatch(InSide(), ListInDevices(index)); }
+int MIDI::OutTryCatch(int index) { return TryCatch(OutSide(), ListOutDevices(index)) == OPEN ? OPEN : PORTS; }
+int MIDI::InTryCatch(int index) { return TryCatch(InSide(), ListInDevices(index)) == OPEN ? OPEN : PORTS; }
 
 namespace {
 
@@ -195,7 +339,7 @@ Text Listed(Side side, int index) {
 bool ReadyToSwitch(Side side) {
   if (side.state == MIDI::OPEN) return true;
   if (side.state != MIDI::FAILED) return false;
-  side.client->Close();
+  if (!Schliessen(side)) return false;
   side.state = MIDI::PORTS;
   return true;
 }
@@ -302,12 +446,27 @@ std::shared_ptr<MidiMessageTyp> MIDI::GetNextMessage(int kind) {
 }
 
 int MIDI::Close() {
+  // A look under way is waited for as any call is: the process may end
+  // right after, and a JACK client cut off in the middle of opening can
+  // leave JACK waiting for ever.
+  StartUpAbholen(true);
+  g_startUpGemeldet = true;
+  std::vector<std::shared_ptr<MidiPort>> offen, alle;
   for (Side side : {OutSide(), InSide()}) {
-    if (side.state == OPEN) side.client->Close();
-    side.client.reset();
+    if (side.state == OPEN) offen.push_back(side.client);
+    if (side.client) alle.push_back(std::move(side.client));
     side.state = NO_CLIENT;
+    side.ports.clear();
     side.openName = Text();
   }
+  if (alle.empty()) return 0;
+  // Closing a port lets its last messages leave; the clients are freed on
+  // the call's thread too, since freeing one closes it.
+  Neben([offen = std::move(offen), alle = std::move(alle)]() mutable {
+    for (const auto& client : offen) client->Close();
+    offen.clear();
+    alle.clear();
+  });
   return 0;
 }
 
@@ -323,20 +482,32 @@ void MIDI::EingangPruefen() {
   if (g_pruefungAngesetzt && now - g_naechstePruefung < 0) return;
   g_pruefungAngesetzt = true;
   g_naechstePruefung = now + EINGANG_PRUEFEN_MS;
-  bool da = false;
-  for (int i = 0, n = MidiIn->PortCount(); i < n && !da; ++i) da = MidiIn->PortName(i) == inOpenName;
+  std::shared_ptr<MidiPort> client = MidiIn;
+  auto ports = std::make_shared<std::vector<Text>>();
+  if (!Neben([client, ports] { *ports = AllePorts(*client); })) return;
+  const bool da = std::find(ports->begin(), ports->end(), inOpenName) != ports->end();
   if (!da) {
     if (!g_eingangWeg) Print("MIDI input " + inOpenName + " is gone; it is connected again when it is back");
     g_eingangWeg = true;
     return;
   }
   if (!g_eingangWeg) return;
-  try {
-    MidiIn->Close();
-    MidiIn->Open(inOpenName, "Corvane Midi Input");
-    g_eingangWeg = false;
-    Print("MIDI input " + inOpenName + " is back and connected again");
-  } catch (const std::exception& e) {
-    Print(Text("MIDI input ") + inOpenName + " could not be connected again: " + e.what());
+  auto ausgang = std::make_shared<Ausgang>();
+  const Text name = inOpenName;
+  if (!Neben([client, name, ausgang] {
+        try {
+          client->Close();
+          client->Open(name, "Corvane Midi Input");
+          ausgang->offen = true;
+        } catch (const std::exception& e) {
+          ausgang->fehler = e.what();
+        }
+      }))
+    return;
+  if (!ausgang->offen) {
+    Print(Text("MIDI input ") + inOpenName + " could not be connected again: " + Text(ausgang->fehler));
+    return;
   }
+  g_eingangWeg = false;
+  Print("MIDI input " + inOpenName + " is back and connected again");
 }

@@ -2,7 +2,10 @@
 // opening one port chosen by the name stored in the settings, lazily: the
 // output at the first message sent, the input at the first poll. Incoming
 // messages are queued one per poll in InMessages for the exercise and the
-// settings window's input test.
+// settings window's input test. Every call into the MIDI library that may
+// wait on the MIDI service runs beside the GUI thread with a time limit
+// (MidiDienst); sending and taking messages never wait and stay on the GUI
+// thread.
 #pragma once
 
 #include <deque>
@@ -32,8 +35,10 @@ class MIDI {
   static constexpr int DRUM_CHANNEL = 10;
 
   static std::deque<std::shared_ptr<MidiMessageTyp>> InMessages;
-  static std::unique_ptr<MidiPort> MidiOut;
-  static std::unique_ptr<MidiPort> MidiIn;
+  // Shared with the calls under way beside the GUI thread, which keep a
+  // client alive while they use it.
+  static std::shared_ptr<MidiPort> MidiOut;
+  static std::shared_ptr<MidiPort> MidiIn;
   static int OutStarted;
   static int InStarted;
 
@@ -42,8 +47,17 @@ class MIDI {
       CreateClient;
 
   // Creates missing clients and counts their ports; may run any number of
-  // times (a device plugged in later is found).
+  // times (a device plugged in later is found). Waits for the answer at
+  // most the service's time limit; without one the program goes on
+  // without MIDI ports.
   static int StartUp();
+  // StartUp without waiting, for the start-up: the answer is taken by
+  // StartUpAngekommen, or by the next StartUp or opening of a port.
+  static int StartUpNebenher();
+  // Takes the answer of StartUpNebenher when it has come (or notices that
+  // it did not come in time); true once, at the first call after the
+  // answer was taken.
+  static bool StartUpAngekommen();
   static int OutAuf(const Text& name);
   static int InAuf(const Text& name);
   // 3 when port `index` opened, 2 when it failed (reported in a box).
@@ -88,7 +102,9 @@ class MIDI {
   // no match, the last one removed; null on an empty queue.
   static std::shared_ptr<MidiMessageTyp> GetNextMessage(int kind);
 
-  // Closes and frees both clients; both states back to 0.
+  // Closes and frees both clients, beside the GUI thread with the time
+  // limit (after the answer of a StartUpNebenher still under way); both
+  // states back to 0.
   static int Close();
 
  private:

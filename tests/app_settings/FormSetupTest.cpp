@@ -8,6 +8,7 @@
 #include "exercise/ChromaTyp.h"
 #include "exercise/RunState.h"
 #include "midi/TMusiker.h"
+#include "midi/TestPorts.h"
 
 using namespace settings_test;
 
@@ -159,6 +160,21 @@ TEST_F(FormSetupTest, AStoredChoiceOfAGreyedItemReadsAsTheDefault) {
     const char* instrument;  // stored after the opening
     int scroll;
   };
+  // A keyboard and a sound module plugged in, as JACK ports of another
+  // client: no repair for a missing port may hide a choice that reads
+  // wrong.
+  auto keyboard = MakeClient<RtMidiOut>(Own("Greyed Keys"));
+  auto sink = MakeClient<RtMidiIn>(Own("Greyed Sink"), 100u);
+  ASSERT_TRUE(keyboard && sink) << "no MIDI service (is the JACK server of tests/run-all.sh running?)";
+  keyboard->openVirtualPort("keys");
+  sink->openVirtualPort("sink");
+  MIDI::Close();
+  MIDI::CreateClient = CreateMidiClient;
+  ASSERT_TRUE(harness::TickUntil([] {
+    MIDI::StartUp();
+    return MIDI::InStarted >= MIDI::PORTS && MIDI::OutStarted >= MIDI::PORTS;
+  })) << "the test's ports are not listed";
+
   const std::set<int> rest = {P::BUT_OKT_0, P::BUT_LANG_2, P::BUT_LANG_3, P::BUT_OUT_AUDIO};
   const Greyed cases[] = {
       {"audio input", "[MIDI]\nSignalIn=2\n", With(rest, {P::BUT_INST_LANGKLAVIER, P::BUT_NAME_E, P::BUT_IN_TASTE}),
@@ -172,7 +188,6 @@ TEST_F(FormSetupTest, AStoredChoiceOfAGreyedItemReadsAsTheDefault) {
   };
   for (const Greyed& c : cases) {
     SCOPED_TRACE(c.name);
-    Ports({}, {});
     SettingsFile("[Allgemein]\nUser=Ann\n" + c.file);
     ScrollEingabe = 3;
     OpenSettings();
@@ -181,6 +196,7 @@ TEST_F(FormSetupTest, AStoredChoiceOfAGreyedItemReadsAsTheDefault) {
     for (int b : Ticked())
       if (Disabled().count(b)) tickedAndGrey.insert(b);
     EXPECT_TRUE(tickedAndGrey.empty());
+    EXPECT_TRUE(Enabled(P::Button[P::BUT_IN_MIDI]) && Enabled(P::Button[P::BUT_OUT_MIDI])) << "ports are present";
     EXPECT_EQ(Stored("Allgemein", "Instrument"), Text(c.instrument));
     EXPECT_EQ(ScrollEingabe, c.scroll);
     CloseSettings();

@@ -65,16 +65,20 @@ TEST_F(Pages, InformationAndHelpOpenScrollGoBackAndClose) {
   })) << "the help page does not show";
   const QImage top = Still(page);
   X().Screenshot("pages-help");
+  // The page's head, its picture and title, is what tells where the page
+  // stands: on a busy machine the text below, and the scroll bar beside
+  // it, may still be coming when the page looks at rest.
+  const Rect head{page.x, page.y, page.w - 60, 60};
 
   // A click into the page, then Page Down scrolls it.
   X().Click(help.x + 600, help.y + 300);
   X().Key("Next");
-  ASSERT_TRUE(WaitUntil([&] { return Changed(top, X().Grab(), page) > 500; })) << "the page did not scroll";
+  ASSERT_TRUE(WaitUntil([&] { return Changed(top, X().Grab(), head) > 500; })) << "the page did not scroll";
   X().Screenshot("pages-help-scrolled");
 
   // A link of the page's contents followed by the keyboard, then Back.
   X().Key("Home");
-  ASSERT_TRUE(WaitUntil([&] { return Changed(top, X().Grab(), page) < 200; })) << "Home did not go back up";
+  ASSERT_TRUE(WaitUntil([&] { return Changed(top, X().Grab(), head) < 200; })) << "Home did not go back up";
   const QImage start = Still(page);
   X().Key("Tab");
   X().Key("Return");

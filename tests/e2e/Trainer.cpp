@@ -14,7 +14,13 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-void Journey::SetUpTestSuite() { display_ = new XDisplay(1400, 900); }
+void Journey::SetUpTestSuite() {
+  display_ = new XDisplay(1400, 900);
+  // Every key waits until the trainer has taken the one before: a menu
+  // opened by a click takes its arrow keys only once it is up, and a
+  // window closed by a key is gone before the next key comes.
+  display_->PaceKeysBy(kMainTitle);
+}
 
 void Journey::TearDownTestSuite() {
   delete display_;
@@ -90,7 +96,11 @@ Rect Journey::Ready(const std::string& title) {
   auto window = X().FindWindow(title);
   EXPECT_TRUE(window) << "\"" << title << "\" did not appear; console:\n" << program_->Console();
   if (!window) return Rect{};
-  Settle(title);
+  // A window just shown may drop out of view for a moment (seen once with
+  // the name input right after start-up): the wait is for the window as
+  // well as for its program.
+  EXPECT_TRUE(WaitUntil([&] { return X().Settle(title); }))
+      << "the program of \"" << title << "\" stopped answering; console:\n" << program_->Console();
   // The window manager gives a new window the focus; should it not, a click
   // on the window's title bar (above its client area) does, touching none
   // of its controls.
@@ -134,20 +144,34 @@ void Journey::PassMouseTest() {
 }
 
 void Journey::MenuCommand(int menu, int item) {
-  // The menu bar takes a click only while no dialog holds the program.
-  Rect m = Ready(kMainTitle);
-  X().Click(m.x + 24, m.y + 9);
-  ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); })) << "the menu did not open";
-  for (int i = 0; i < menu; ++i) X().Key("Right");
-  // The menu opened by the click has no item marked; one reached with the
-  // arrow keys has its first item marked.
-  if (item >= 0) {
-    for (int i = menu == 0 ? 0 : 1; i <= item; ++i) X().Key("Down");
-  } else {
-    for (int i = 0; i < -item; ++i) X().Key("Up");
+  // A menu that something closed under the keys (they went to the window
+  // beneath, where arrows and Return do nothing) is opened again, as a
+  // person does whose menu vanished.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // The menu bar takes a click only while no dialog holds the program.
+    Rect m = Ready(kMainTitle);
+    // A focus change the window manager still owes the program (for a
+    // dialog closed just before) would close the menu: it is made, and
+    // taken by the program, before the click.
+    ASSERT_TRUE(X().SyncWindowManager());
+    Settle(kMainTitle);
+    X().Click(m.x + 24, m.y + 9);
+    ASSERT_TRUE(WaitUntil([&] { return X().PopupShown(); })) << "the menu did not open";
+    for (int i = 0; i < menu; ++i) X().Key("Right");
+    // The menu opened by the click has no item marked; one reached with the
+    // arrow keys has its first item marked.
+    if (item >= 0) {
+      for (int i = menu == 0 ? 0 : 1; i <= item; ++i) X().Key("Down");
+    } else {
+      for (int i = 0; i < -item; ++i) X().Key("Up");
+    }
+    Settle(kMainTitle);
+    if (!X().PopupShown()) continue;
+    X().Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !X().PopupShown(); })) << "the menu stayed open";
+    return;
   }
-  X().Key("Return");
-  ASSERT_TRUE(WaitUntil([&] { return !X().PopupShown(); })) << "the menu stayed open";
+  ADD_FAILURE() << "the menu closed under the keys three times";
 }
 
 void Journey::Play(int note, int holdMs) {

@@ -319,6 +319,8 @@ void XDisplay::Click(int x, int y, int holdMs, int button) {
 }
 
 void XDisplay::Key(const std::string& keys, int holdMs) {
+  if (!pace_.empty() && HasWindow(pace_) && !Settle(pace_))
+    throw std::runtime_error("the program of \"" + pace_ + "\" took no key any more");
   // "ctrl+a": the modifiers held around the last key.
   std::vector<KeyCode> codes;
   size_t start = 0;

@@ -63,6 +63,12 @@ class XDisplay {
   // "_NET_WM_ACTION_MAXIMIZE_HORZ") to the window with that title.
   bool Allows(const std::string& title, const std::string& action);
 
+  // From now on every key waits until the program that shows the window
+  // titled `title` has taken everything sent before (Settle), as a person
+  // types only into a program that keeps up; while no such window is
+  // shown, keys go at once.
+  void PaceKeysBy(const std::string& title) { pace_ = title; }
+
   void Move(int x, int y);
   // One press and one release of a mouse button, held `holdMs` as a
   // finger does (a touchpad tap may be far shorter).
@@ -86,6 +92,7 @@ class XDisplay {
   unsigned long probe_ = 0;     // an unmapped window of the test's own, for SyncWindowManager
   bool watchingRoot_ = false;
   long pings_ = 0;
+  std::string pace_;
 };
 
 }  // namespace e2e

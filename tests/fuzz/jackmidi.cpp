@@ -3,8 +3,9 @@
 // poll at a time, into MidiMessageTyp for grading. Whatever the bytes, a
 // message kept is a status byte with at most two data bytes, a status
 // byte at an event's start always begins a message (an open
-// system-exclusive message swallows no note), nothing is lost or torn in
-// the ring while it has room, and the messages come out in order.
+// system-exclusive message swallows no note), real-time bytes inside an
+// event change nothing of its message, nothing is lost or torn in the ring
+// while it has room, and the messages come out in order.
 //
 // An input is a list of steps: a byte n below 0x80 is an event of the n
 // bytes after it; a byte from 0x80 up is one poll of the program, for the
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -123,22 +125,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t n = std::min<size_t>(step, size - at);
     const Bytes event(data + at, data + at + n);
     at += n;
+    const bool inSysexBefore = inSysex;
     const auto message = MessageOfJackEvent(event, inSysex);
-    const bool statusFirst = n > 0 && event[0] >= 0x80 && event[0] < 0xF7 && event[0] != 0xF0 && event[0] != 0xF1;
-    Require(!statusFirst || (!message.empty() && message.data() == event.data()),
+    // Real-time bytes may stand anywhere, even inside a note: taken out,
+    // they change neither the event's message nor an open
+    // system-exclusive message.
+    Bytes withoutRealTime;
+    std::copy_if(event.begin(), event.end(), std::back_inserter(withoutRealTime),
+                 [](unsigned char b) { return b < 0xF8; });
+    if (!withoutRealTime.empty()) {
+      bool sysex = inSysexBefore;
+      const auto plain = MessageOfJackEvent(withoutRealTime, sysex);
+      Require(Bytes(plain.begin(), plain.end()) == Bytes(message.begin(), message.end()) && sysex == inSysex,
+              "real-time bytes inside an event change nothing of its message");
+    }
+    const unsigned char first = withoutRealTime.empty() ? 0 : withoutRealTime[0];
+    const bool statusFirst = first >= 0x80 && first < 0xF7 && first != 0xF0 && first != 0xF1;
+    Require(!statusFirst || (!message.empty() && message[0] == first),
             "a status byte at an event's start begins its message");
     if (message.empty()) continue;
-    Require(message.size() <= 3 && message.data() >= event.data() &&
-                message.data() + message.size() <= event.data() + event.size(),
-            "a message is at most three bytes of its event");
+    // In the order they stand in the event.
+    size_t found = 0;
+    for (size_t k = 0; k < event.size() && found < message.size; ++k) found += event[k] == message[found];
+    Require(message.size <= 3 && found == message.size, "a message is at most three bytes of its event");
     const unsigned char status = message[0];
-    Require(status >= 0x80 && status != 0xF7 && status != 0xF8 && status != 0xF1 && status != 0xFE,
+    Require(status >= 0x80 && status != 0xF0 && status != 0xF7 && status != 0xF8 && status != 0xF1 &&
+                status != 0xFE,
             "a message kept begins with a status byte that is kept");
     Require(std::all_of(message.begin() + 1, message.end(), [](unsigned char b) { return b < 0x80; }),
             "a message's data bytes are below 0x80");
     // A message is lost only when the ring has no room for it.
-    const bool fits = queued.bytes + message.size() + 1 < kMidiRingBytes;
-    Require(PutMidiMessage(TheRing(), message.data(), message.size()) == fits,
+    const bool fits = queued.bytes + message.size + 1 < kMidiRingBytes;
+    Require(PutMidiMessage(TheRing(), message.data(), message.size) == fits,
             "a message is put exactly when the ring has room");
     if (fits) queued.Push(Bytes(message.begin(), message.end()));
   }

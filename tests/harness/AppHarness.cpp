@@ -14,6 +14,7 @@
 #include "exercise/InfoBox.h"
 #include "exercise/KlavierTyp.h"
 #include "exercise/RunState.h"
+#include "midi/MIDI.h"
 #include "midi/SoundTyp.h"
 #include "platform/sys/Notify.h"
 #include "settings/ApiClass.h"
@@ -39,6 +40,10 @@ class ProgramEnvironment : public ::testing::Environment {
     Programmstart();
     StopProgramTimers();
     Pump();
+    // The program takes the MIDI service's answer to the start-up's look
+    // at a tick, whenever it comes; here it is waited for, so that every
+    // test starts from the same MIDI state.
+    MIDI::StartUp();
     if (NachDemStart) NachDemStart();
   }
 };

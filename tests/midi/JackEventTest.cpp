@@ -1,6 +1,7 @@
 // What the JACK input keeps of raw events, one stream of events per case:
-// system-exclusive messages whole, chunked or left open, real-time bytes,
-// and events that are no well-formed message.
+// system-exclusive messages whole, chunked or left open, real-time bytes
+// alone and inside other messages, and events that are no well-formed
+// message.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,8 +34,14 @@ TEST(JackEvent, EachEventGivesItsMessageOrNone) {
       {"data bytes without a status, and a lone end of one", {{60, 100}, {0xF7}, {0xF7, 0x40}}, {}},
       {"a short message stays short", {{0x90}, {0x90, 60}, {0xE0, 0x10}}, {{0x90}, {0x90, 60}, {0xE0, 0x10}}},
       {"a message takes at most two data bytes", {{0x90, 60, 100, 62, 100}}, {{0x90, 60, 100}}},
-      {"a status byte among the data bytes ends the message",
-       {{0x90, 60, 0xF8, 100}, {0xC0, 0x82}, {0x90, 0x80, 60, 0}}, {{0x90, 60}, {0xC0}, {0x90}}},
+      {"a status byte among the data bytes ends the message", {{0xC0, 0x82}, {0x90, 0x80, 60, 0}, {0x90, 60, 0xF7, 1}},
+       {{0xC0}, {0x90}, {0x90, 60}}},
+      {"a real-time byte inside, before or after a note is taken out and the note kept",
+       {{0x90, 0x3C, 0xF8, 0x64}, {0x90, 0xF8, 0x3C, 0x64}, {0xF8, 0x90, 0x3C, 0x64}, {0x80, 0x3C, 0x40, 0xFE},
+        {0xFA, 0xB0, 0xFF, 7, 0xFC, 100}},
+       {{0x90, 0x3C, 0x64}, {0x90, 0x3C, 0x64}, {0x90, 0x3C, 0x64}, {0x80, 0x3C, 0x40}, {0xB0, 7, 100}}},
+      {"a second system-exclusive message in one event is no message", {{0xF0, 1, 0xF7, 0xF0, 2}, {0xF7, 0x90, 60, 70}},
+       {{0x90, 60, 70}}},
   };
   for (const Case& c : cases) {
     bool inSysex = false;

@@ -1,7 +1,7 @@
 // What a learner's MIDI keyboard and sound module meet over the system's
 // MIDI service (the JACK server of tests/run-all.sh): controller floods,
 // a keyboard unplugged and plugged in again, system-exclusive messages
-// left open, and the countdown's beeps.
+// left open, real-time bytes inside notes, and the countdown's beeps.
 #include <algorithm>
 
 #include "MidiFixture.h"
@@ -166,7 +166,7 @@ TEST_F(KeyboardTraffic, AKeyboardPluggedInAgainIsHeardAgain) {
   EXPECT_TRUE(NotifiedTexts().empty()) << "no box for a keyboard that comes and goes";
 }
 
-TEST_F(KeyboardTraffic, AnOpenSystemExclusiveEndsAtTheNextStatusByte) {
+TEST_F(KeyboardTraffic, NotesAmongSystemExclusiveAndRealTimeBytesAreHeard) {
   auto keyboard = Keyboard(Own("Sysex"));
   ASSERT_TRUE(keyboard);
   MIDI::StartUp();
@@ -189,6 +189,9 @@ TEST_F(KeyboardTraffic, AnOpenSystemExclusiveEndsAtTheNextStatusByte) {
       {"a note in the same event right after the open message",
        {{0xF0, 0x41, 0x10, 0x90, 67, 70}, {0x90, 69, 71}},
        {{67, 70}, {69, 71}}},
+      {"a clock byte inside, between and before the bytes of a note",
+       {{0x90, 60, 0xF8, 100}, {0x90, 0xF8, 62, 90}, {0xF8, 0x90, 64, 80}},
+       {{60, 100}, {62, 90}, {64, 80}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
