@@ -148,6 +148,27 @@ TEST_F(Windows, HelpStaysOverTheAssistantWhichWaits) {
   EXPECT_TRUE(Trainer().Running());
 }
 
+// Escape closes Help, and the finger lets go of it before the assistant
+// beneath has the keyboard, so no window of the program sees the release.
+// The next Escape in the assistant is a new press, not the old one held.
+TEST_F(Windows, AnEscapeLetGoBetweenWindowsIsNotHeldInTheNext) {
+  Start();
+  EnterName("");
+  MenuCommand(0, 2);  // Start > Create exercise
+  ASSERT_TRUE(X().FindWindow(kAssistant));
+  const Rect a = Where(kAssistant);
+  X().Click(a.x + 150, a.y + 422);  // Help
+  ASSERT_TRUE(X().FindWindow(kHelp));
+  ASSERT_TRUE(WaitUntil([&] { return X().ActiveTitle().find(kHelp) != std::string::npos; }));
+  X().KeyDown("Escape");
+  ASSERT_TRUE(WaitUntil([&] { return !X().HasWindow(kHelp); })) << "Escape left Help open";
+  X().KeyUpUnseen("Escape", kAssistant);
+  Escape(kAssistant);
+  EXPECT_TRUE(WaitUntil([&] { return !X().HasWindow(kAssistant); }))
+      << "the Escape let go between the windows still counted as held";
+  EXPECT_TRUE(Trainer().Running());
+}
+
 TEST_F(Windows, TheSettingsWindowIsFixedAndEscapeClosesIt) {
   Start();
   EnterName("");

@@ -22,6 +22,16 @@ namespace {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// A key by its X keysym name, "ctrl", "shift" and "alt" for the left ones.
+KeyCode KeyCodeOf(Display* dpy, std::string name) {
+  if (name == "ctrl") name = "Control_L";
+  if (name == "shift") name = "Shift_L";
+  if (name == "alt") name = "Alt_L";
+  KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(name.c_str()));
+  if (code == 0) throw std::runtime_error("no key for " + name);
+  return code;
+}
+
 // A window may vanish between finding it and reading it: such errors are
 // the program's windows closing, not the test's fault.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
@@ -326,13 +336,7 @@ void XDisplay::Key(const std::string& keys, int holdMs) {
   size_t start = 0;
   while (true) {
     size_t plus = keys.find('+', start);
-    std::string name = keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
-    if (name == "ctrl") name = "Control_L";
-    if (name == "shift") name = "Shift_L";
-    if (name == "alt") name = "Alt_L";
-    KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(name.c_str()));
-    if (code == 0) throw std::runtime_error("no key for " + name);
-    codes.push_back(code);
+    codes.push_back(KeyCodeOf(dpy_, keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start)));
     if (plus == std::string::npos) break;
     start = plus + 1;
   }
@@ -346,6 +350,20 @@ void XDisplay::Key(const std::string& keys, int holdMs) {
     Sync();
   }
   Sleep(40);
+}
+
+void XDisplay::KeyDown(const std::string& key) {
+  XTestFakeKeyEvent(dpy_, KeyCodeOf(dpy_, key), True, CurrentTime);
+  Sync();
+}
+
+void XDisplay::KeyUpUnseen(const std::string& key, const std::string& then) {
+  Window target;
+  if (!FindTitled(dpy_, DefaultRootWindow(dpy_), then, target)) throw std::runtime_error("no window \"" + then + "\"");
+  XSetInputFocus(dpy_, None, RevertToNone, CurrentTime);
+  XTestFakeKeyEvent(dpy_, KeyCodeOf(dpy_, key), False, CurrentTime);
+  XSetInputFocus(dpy_, target, RevertToPointerRoot, CurrentTime);
+  Sync();
 }
 
 void XDisplay::Type(const std::string& text) {

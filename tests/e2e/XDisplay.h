@@ -76,6 +76,12 @@ class XDisplay {
   // A key by its X keysym name ("Return", "a", "Down"), modifiers joined
   // with "+" ("ctrl+a").
   void Key(const std::string& keys, int holdMs = 30);
+  // A key pressed and held, for what a person does before letting it go.
+  void KeyDown(const std::string& key);
+  // The held key let go while the keyboard is with no window, as between
+  // one window closing and the next taking the keyboard: no program sees
+  // the release. The keyboard then goes to the window titled `then`.
+  void KeyUpUnseen(const std::string& key, const std::string& then);
   // Types the text, letter by letter, with the shift key for capitals.
   void Type(const std::string& text);
 

@@ -1,8 +1,11 @@
 // Key codes, modifiers, key repeats and gadget filters.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -127,6 +130,37 @@ class KeyWatch : public QObject {
   }
 };
 
+// A key released while the keyboard was with no window at all (one window
+// closed and the next not yet focused, or the user in another program for
+// a moment) leaves no trace either, and the next press of it would count as
+// a held key. So whenever a window of the program takes the keyboard, every
+// key the X server no longer holds down is up. A key still held across the
+// change stays down: a held Escape closes one window, not the next as well.
+// The X server's focus events are watched themselves: the toolkit reports
+// no change when the keyboard leaves a window and comes back at once.
+class FocusWatch : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type == "xcb_generic_event_t" &&
+        (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_FOCUS_IN)
+      ForgetKeysReleasedElsewhere();
+    return false;
+  }
+
+ private:
+  static void ForgetKeysReleasedElsewhere() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || g_keysDown.empty()) return;
+    xcb_connection_t* connection = x11->connection();
+    xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (!keymap) return;
+    std::erase_if(g_keysDown, [keymap](int key) {
+      return key >= 0 && key < 256 && !(keymap->keys[key / 8] & (1 << (key % 8)));
+    });
+    free(keymap);
+  }
+};
+
 void WatchKeys() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -135,6 +169,7 @@ void WatchKeys() {
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive) g_keysDown.clear();
   });
+  qApp->installNativeEventFilter(new FocusWatch);
 }
 
 }  // namespace
