@@ -460,6 +460,7 @@ growth() {
   figures_at+=("$(anon_mb "$app_pid") MB at its start")
   for ((m = 1; m <= minutes; m++)); do
     sleep 60
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the long exercise"
     [ $((m % 5)) = 0 ] || [ "$m" = "$minutes" ] || continue
     figures_at+=("$(anon_mb "$app_pid") MB after $m min")
   done
@@ -501,7 +502,7 @@ if [ "$runs" -gt 0 ]; then
   rows+=("| the same during a scrolling exercise answered twice a second | ${shown["default exercise cpu"]}% of a core | 5% |")
   rows+=("| the same with a JACK server (dummy driver, 512 frames at 48 kHz) and a MIDI keyboard plugged in, at rest | ${shown["jack rest cpu"]}% of a core | 1% |")
   rows+=("| the same during the scrolling exercise | ${shown["jack exercise cpu"]}% of a core | 5% |")
-  rows+=("| CPU at rest, window 3840 by 2100 | ${shown["large rest cpu"]}% of a core; the X server ${shown["large rest xvfb"]}% | 1.5% |")
+  rows+=("| CPU at rest, window 3840 by 2100 (on a screen 4096 by 2400) | ${shown["large rest cpu"]}% of a core; the X server ${shown["large rest xvfb"]}% | 1.5% |")
   rows+=("| the same during the scrolling exercise | ${shown["large exercise cpu"]}% of a core | |")
   rows+=("| memory (PSS) at rest, default window, no MIDI service | ${shown["default rest pss"]} MB; the program's own (anonymous) ${shown["default rest own"]} MB | 85 MB |")
   rows+=("| the same with the JACK server and keyboard (the server's shared memory mapped into the program counts in the PSS) | ${shown["jack rest pss"]} MB; own ${shown["jack rest own"]} MB | |")
