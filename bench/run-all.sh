@@ -47,9 +47,10 @@ wait "$second_server" 2>/dev/null || true
 second_server=
 
 # The whole program on a virtual display of its own: CPU and memory at rest
-# and in an exercise, with and without a MIDI service.
+# and in an exercise, with and without a MIDI service, and its own memory
+# over an exercise of BENCH_MINUTES minutes (0: none).
 echo "== desktop"
-bash "$here/desktop.sh" "$build" 5 10 ${BENCH_MINUTES:-0} | tee "$out/desktop.txt"
+bash "$here/desktop.sh" "$build" 5 10 "${BENCH_MINUTES:-20}" | tee "$out/desktop.txt"
 
 echo
 echo "The README's rows, measured $(date +%F) (load $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after, on $(nproc) cores):"
