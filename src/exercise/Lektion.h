@@ -47,8 +47,10 @@ class Lektion {
   static int AktLektionNr;
 
   // The random pool: pitch codes, duplicates being the weights. It grows
-  // with every miss and is refilled on every lesson load.
+  // with every miss, up to kPoolCapacity codes, and is refilled on every
+  // lesson load.
   static std::vector<int> ZufallChroma;
+  static constexpr size_t kPoolCapacity = 1500;
   static int ZufallAnzahl() { return static_cast<int>(ZufallChroma.size()); }
   static std::array<int, 3> History;  // [2] the newest; 0 means none
   static int NichtErlaubtZahler;

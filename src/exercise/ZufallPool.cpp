@@ -4,6 +4,18 @@
 
 #include "exercise/Lektion.h"
 
+namespace {
+
+// A full pool takes no more copies: a learner who keeps missing would
+// otherwise make it, and the copy of it that every draw makes, grow for as
+// long as the exercise runs. A right answer makes room again.
+void TwoCopies(int code) {
+  for (int i = 0; i < 2 && Lektion::ZufallChroma.size() < Lektion::kPoolCapacity; ++i)
+    Lektion::ZufallChroma.push_back(code);
+}
+
+}  // namespace
+
 void Lektion::ZufallAnpassen(int midi, int code, int direction) {
   if (direction != 0) ZufallPoolAnpassen(midi, code, direction);
 }
@@ -20,12 +32,10 @@ void Lektion::ZufallPoolAnpassen(int midi, int code, int direction) {
       }
     }
   } else if (direction == -1) {
-    ZufallChroma.push_back(code);
-    ZufallChroma.push_back(code);
+    TwoCopies(code);
     for (int k = 0; k < l.Anzahl && l.Midi[k] != 0; ++k) {
       if (l.Midi[k] == midi && std::abs(l.Chroma[k] - code) <= 19) {
-        ZufallChroma.push_back(l.Chroma[k]);
-        ZufallChroma.push_back(l.Chroma[k]);
+        TwoCopies(l.Chroma[k]);
         return;
       }
     }

@@ -4,6 +4,10 @@
 // follow until some event ends with F7. Here each event goes through
 // MessageOfJackEvent, where any status byte ends a system-exclusive
 // message, as the MIDI standard has it.
+//
+// An active JACK client is woken on every cycle of the server, a hundred
+// times a second or more, whether it has anything to do or not: the client
+// takes part in the cycles only while its port is open.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "midi/JackEvent.h"
+#include "midi/JackClient.h"
 #include "midi/MidiPort.h"
 #include "midi/MidiRing.h"
 
@@ -22,19 +27,18 @@ class JackEingang : public MidiPort {
  public:
   explicit JackEingang(jack_client_t* client) : client_(client), puffer_(jack_ringbuffer_create(kMidiRingBytes)) {
     jack_set_process_callback(client_, &JackEingang::Verarbeite, this);
-    jack_activate(client_);
   }
 
   ~JackEingang() override {
-    jack_deactivate(client_);
+    Close();
     jack_client_close(client_);
     jack_ringbuffer_free(puffer_);
   }
 
-  int PortCount() override { return static_cast<int>(Ports().size()); }
+  int PortCount() override { return static_cast<int>(JackMidiPorts(client_, JackPortIsOutput).size()); }
 
   Text PortName(int index) override {
-    const auto names = Ports();
+    const auto names = JackMidiPorts(client_, JackPortIsOutput);
     return index >= 0 && index < static_cast<int>(names.size()) ? Text(names[index]) : Text();
   }
 
@@ -44,6 +48,10 @@ class JackEingang : public MidiPort {
                                            JackPortIsInput, 0);
     if (!port) throw MidiPortError("JACK refused the port " + ownPortName.Utf8());
     port_.store(port);
+    if (jack_activate(client_) != 0) {
+      Close();
+      throw MidiPortError("JACK did not let the client take part");
+    }
     if (jack_connect(client_, portName.Utf8().c_str(), jack_port_name(port)) != 0) {
       Close();
       throw MidiPortError("JACK could not connect " + portName.Utf8());
@@ -51,7 +59,10 @@ class JackEingang : public MidiPort {
   }
 
   void Close() override {
-    if (jack_port_t* port = port_.exchange(nullptr)) jack_port_unregister(client_, port);
+    jack_port_t* port = port_.exchange(nullptr);
+    if (!port) return;
+    jack_deactivate(client_);
+    jack_port_unregister(client_, port);
   }
 
   void Send(const std::vector<unsigned char>&) override { throw MidiPortError("an input sends nothing"); }
@@ -59,14 +70,6 @@ class JackEingang : public MidiPort {
   bool Take(std::vector<unsigned char>& bytes) override { return TakeMidiMessage(puffer_, bytes); }
 
  private:
-  std::vector<std::string> Ports() {
-    std::vector<std::string> names;
-    const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
-    for (const char** p = ports; p && *p; ++p) names.emplace_back(*p);
-    if (ports) jack_free(ports);
-    return names;
-  }
-
   // The JACK server's thread: each event is a message, perhaps preceded
   // by the end of a system-exclusive message, which is dropped.
   static int Verarbeite(jack_nframes_t frames, void* self) {
@@ -97,20 +100,7 @@ class JackEingang : public MidiPort {
 
 }  // namespace
 
-bool JackServerAnswers() {
-  jack_status_t status;
-  jack_client_t* client = jack_client_open("Corvane Midi Probe", JackNoStartServer, &status);
-  if (!client) return false;
-  jack_client_close(client);
-  return true;
-}
-
 std::unique_ptr<MidiPort> CreateJackMidiIn(const Text& clientName, Text& error) {
-  jack_status_t status;
-  jack_client_t* client = jack_client_open(clientName.Utf8().c_str(), JackNoStartServer, &status);
-  if (!client) {
-    error = "no JACK server";
-    return nullptr;
-  }
-  return std::make_unique<JackEingang>(client);
+  jack_client_t* client = OpenJackClient(clientName, error);
+  return client ? std::make_unique<JackEingang>(client) : nullptr;
 }

@@ -36,8 +36,8 @@ class MidiPort {
 // service answers, with the reason in `error`.
 std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& clientName,
                                            Text& error);
-// An input client of the JACK server, read by the program itself (any
-// status byte ends a system-exclusive message); null when no server runs.
+// An input or an output client of the JACK server, read and written by the
+// program itself (for the input, any status byte ends a system-exclusive
+// message); null when no server runs.
 std::unique_ptr<MidiPort> CreateJackMidiIn(const Text& clientName, Text& error);
-// Whether a JACK server answers a client now.
-bool JackServerAnswers();
+std::unique_ptr<MidiPort> CreateJackMidiOut(const Text& clientName, Text& error);

@@ -89,16 +89,11 @@ std::unique_ptr<MidiPort> CreateMidiClient(MidiDirection direction, const Text& 
                                            Text& error) {
   for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
     // The library's JACK input would let an unterminated system-exclusive
-    // message swallow the notes after it: the program reads JACK itself.
-    if (api == RtMidi::UNIX_JACK && direction == MidiDirection::In) return CreateJackMidiIn(clientName, error);
-    // The library's JACK output without a server tries to reach one again
-    // whenever its ports are counted, and loses a buffer each time: it is
-    // made only while a server answers (the settings window counts the
-    // ports at every opening, so a server started later is still found).
-    if (api == RtMidi::UNIX_JACK && !JackServerAnswers()) {
-      error = "no ALSA sequencer and no JACK server";
-      return nullptr;
-    }
+    // message swallow the notes after it, and its JACK output would take
+    // part in every cycle of the server even while no port is open: the
+    // program speaks to JACK itself.
+    if (api == RtMidi::UNIX_JACK)
+      return direction == MidiDirection::In ? CreateJackMidiIn(clientName, error) : CreateJackMidiOut(clientName, error);
     try {
       if (direction == MidiDirection::Out)
         return std::make_unique<RtMidiPort>(std::make_unique<RtMidiOut>(api, clientName.Utf8()), nullptr);

@@ -41,11 +41,19 @@ TEST_F(ZufallTest, MissesAddTheMissedAndThePlayedNote) {
   EXPECT_EQ(Lektion::ZufallAnzahl(), 9 + 6);
 }
 
-TEST_F(ZufallTest, PoolKeepsGrowingPastItsOldLimit) {
+// A learner who keeps missing fills the pool up to 1500 codes and no
+// further, however long the exercise runs; a right answer makes room for
+// the copies of the next miss.
+TEST_F(ZufallTest, PoolHoldsAtMost1500Codes) {
   MakeLesson("22|25|28");
   for (int i = 0; i < 1000; ++i) Lektion::ZufallAnpassen(62, 28, -1);
-  EXPECT_EQ(Lektion::ZufallAnzahl(), 9 + 4000);
+  EXPECT_EQ(Lektion::ZufallAnzahl(), 1500);
   for (int i = 0; i < 50; ++i) Lektion::GetZufallnote(0, 0);
+  Lektion::ZufallAnpassen(64, 28, 1);
+  EXPECT_EQ(Lektion::ZufallAnzahl(), 1499);
+  Lektion::ZufallAnpassen(62, 28, -1);
+  EXPECT_EQ(Lektion::ZufallAnzahl(), 1500);
+  EXPECT_EQ(Lektion::ZufallChroma.back(), 28) << "the missed note's copy first";
 }
 
 // The rules of ZufallErlaubt one by one, each from a preset state.
