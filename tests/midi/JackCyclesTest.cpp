@@ -52,20 +52,8 @@ class CycleCounter {
   std::atomic<unsigned> cycles_{0};
 };
 
-class JackCycles : public MidiTest {
+class JackCycles : public RealServiceTest {
  protected:
-  void SetUp() override {
-    MidiTest::SetUp();
-    MIDI::CreateClient = CreateMidiClient;
-  }
-
-  static Text Find(Text (*list)(int), const std::string& part) {
-    for (int i = 0;; ++i) {
-      const Text name = list(i);
-      if (name.Empty() || name.Contains(part)) return name;
-    }
-  }
-
   // How many of the threads that were not there before (the program's
   // clients') the server woke on at least half of 40 cycles.
   int WokenByTheCycles(const std::map<std::string, long>& before, const CycleCounter& counter) {

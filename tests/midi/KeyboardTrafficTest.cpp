@@ -13,23 +13,15 @@ namespace {
 
 const char* const kServerHint = " (is the JACK server of tests/run-all.sh running?)";
 
-class KeyboardTraffic : public MidiTest {
+class KeyboardTraffic : public RealServiceTest {
  protected:
   void SetUp() override {
-    MidiTest::SetUp();
-    MIDI::CreateClient = CreateMidiClient;
+    RealServiceTest::SetUp();
     MIDI::Uhr = [this] { return now; };
   }
   void TearDown() override {
     MIDI::Uhr = [] { return MilliSecs(); };
-    MidiTest::TearDown();
-  }
-
-  static Text Find(Text (*list)(int), const std::string& part) {
-    for (int i = 0;; ++i) {
-      const Text name = list(i);
-      if (name.Empty() || name.Contains(part)) return name;
-    }
+    RealServiceTest::TearDown();
   }
 
   // A keyboard of the test that the program's input is connected to.

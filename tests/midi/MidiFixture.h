@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "TempHome.h"
@@ -78,4 +79,22 @@ class MidiTest : public ::testing::Test {
   std::shared_ptr<FakeSide> out = std::make_shared<FakeSide>();
   std::shared_ptr<FakeSide> in = std::make_shared<FakeSide>();
   int now = 0;
+};
+
+// The same over the system's MIDI service instead of the fakes.
+class RealServiceTest : public MidiTest {
+ protected:
+  void SetUp() override {
+    MidiTest::SetUp();
+    MIDI::CreateClient = CreateMidiClient;
+  }
+
+  // The full name under which the program lists a port of ours; empty
+  // when none is listed.
+  static Text Find(Text (*list)(int), const std::string& part) {
+    for (int i = 0;; ++i) {
+      const Text name = list(i);
+      if (name.Empty() || name.Contains(part)) return name;
+    }
+  }
 };

@@ -12,21 +12,8 @@
 
 namespace {
 
-class RealMidiTest : public MidiTest {
+class RealMidiTest : public RealServiceTest {
  protected:
-  void SetUp() override {
-    MidiTest::SetUp();
-    MIDI::CreateClient = CreateMidiClient;
-  }
-
-  // The full name under which the program lists a port of ours.
-  static Text Find(Text (*list)(int), const std::string& part) {
-    for (int i = 0;; ++i) {
-      const Text name = list(i);
-      if (name.Empty() || name.Contains(part)) return name;
-    }
-  }
-
   // Waits for what one sending should bring, as long as a loaded service
   // may take to deliver it.
   template <typename Ready>
