@@ -101,6 +101,8 @@ class CanvasWidget : public ClientWidget {
   void paintEvent(QPaintEvent* event) override {
     Gadget g = GadgetOf(this);
     QPainter painter(this);
+    // The frame is opaque: it is copied, not blended over what was there.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     // The canvas paints every pixel it is asked for itself (it is opaque):
     // where no frame reaches, as before the first one or after the canvas
     // grew, it shows its background, so that a grab is always defined.
