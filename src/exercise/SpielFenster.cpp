@@ -16,6 +16,9 @@ namespace {
 
 // Where guess words rests its first note, staff units from the left.
 constexpr float kWortRand = 10;
+// What a word's last note keeps free before the end of the staff: its head
+// and accidental-free margin, whatever length the note was given.
+constexpr float kWortEnde = 45;
 // The narrowest note area, single notes' own: room for one note.
 constexpr int kKleinsterBereich = 150;
 
@@ -60,12 +63,16 @@ bool FuettertWort() {
 void WortEinpassen() {
   if (Haupt->Liste.empty()) return;
   const float first = Haupt->Liste.front()->X;
-  const float span = Haupt->SchreibX - first;
-  const float room = Haupt->FensterB / Haupt->Scale - kWortRand;
+  // The last note's place, not the place after it, must fit: a short last
+  // note leaves little room after it, and its head would reach the end.
+  float last = first;
+  for (const auto& n : Haupt->Liste) last = std::max(last, n->X);
+  const float span = last - first;
+  const float room = Haupt->FensterB / Haupt->Scale - kWortRand - kWortEnde;
   if (span <= room) return;
   const float f = room / span;
   for (const auto& n : Haupt->Liste) n->X = first + (n->X - first) * f;
-  Haupt->SchreibX = first + room;
+  Haupt->SchreibX = first + (Haupt->SchreibX - first) * f;
 }
 
 float AbstandFaktor(int eighths) {
