@@ -72,7 +72,7 @@ main_title="TAVRINO VASTO .*"
 name_title=$(title "Input Name")
 mouse_title=$(title "Mouse Speed Test")
 settings_title=$(title "Settings")
-viewer_title=$(title "Informations")
+viewer_title=$(title "Help")
 [ -n "$name_title" ] && [ -n "$mouse_title" ] && [ -n "$settings_title" ] && [ -n "$viewer_title" ] ||
   fail "window titles not found in data/english.ini"
 
@@ -102,6 +102,8 @@ geometry() {
 # below a tool bar): press and release.
 click_at() {
   local x y w h
+  # xwininfo without a window waits for one to be clicked.
+  [ -n "$1" ] || fail "no window to click at"
   read -r x y w h < <(geometry "$1")
   local dy=$3
   [ "$dy" -lt 0 ] && dy=$((h + dy))
