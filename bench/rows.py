@@ -36,8 +36,8 @@ rows = [
      f"{ms(median('app_none', 'BM_StartUp'))} without a MIDI server; "
      f"{ms(median('app_jack', 'BM_StartUp'))} with the JACK server the tests use", "400 ms"),
     ("peak memory after start-up (every window built, none shown but the name input)",
-     f"{mb(median('app_none', 'BM_StartUp', 'peak_MB'))} without a MIDI server; with JACK the server's "
-     f"shared memory is mapped into the process as well, {mb(median('app_jack', 'BM_StartUp', 'peak_MB'))} in all",
+     f"{mb(median('app_none', 'BM_StartUp', 'peak_MB'))} without a MIDI server; "
+     f"{mb(median('app_jack', 'BM_StartUp', 'peak_MB'))} with the JACK server the tests use",
      "150 MB"),
     ("one frame of scrolling notes on a grand staff, with the piano and the counters, the open note answered "
      "twice a second (mean over the frames drawn and the frames left undrawn)",
