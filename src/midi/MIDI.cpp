@@ -1,6 +1,7 @@
 #include "midi/MIDI.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -186,21 +187,30 @@ struct Ausgang {
   std::string fehler;  // the library's text when it failed
 };
 
-// MIDI::OPEN when the port opened, MIDI::PORTS when it failed (reported),
-// MIDI::NO_CLIENT when the service did not answer.
-int TryCatch(Side side, const Text& name) {
+// Opens the side's client on the port beside the GUI thread, closing the
+// one open first when asked; nothing when the service did not answer.
+std::optional<Ausgang> Oeffnen(Side side, const Text& name, bool erstSchliessen) {
   auto ausgang = std::make_shared<Ausgang>();
   std::shared_ptr<MidiPort> client = side.client;
   const Text ownPort = side.portName;
-  if (!Neben([client, name, ownPort, ausgang] {
+  if (!Neben([client, name, ownPort, erstSchliessen, ausgang] {
         try {
+          if (erstSchliessen) client->Close();
           client->Open(name, ownPort);
           ausgang->offen = true;
         } catch (const std::exception& e) {
           ausgang->fehler = e.what();
         }
       }))
-    return MIDI::NO_CLIENT;
+    return std::nullopt;
+  return *ausgang;
+}
+
+// MIDI::OPEN when the port opened, MIDI::PORTS when it failed (reported),
+// MIDI::NO_CLIENT when the service did not answer.
+int TryCatch(Side side, const Text& name) {
+  const std::optional<Ausgang> ausgang = Oeffnen(side, name, false);
+  if (!ausgang) return MIDI::NO_CLIENT;
   if (ausgang->offen) {
     side.openName = name;
     if (side.direction == MidiDirection::In) g_eingangWeg = false;
@@ -492,18 +502,8 @@ void MIDI::EingangPruefen() {
     return;
   }
   if (!g_eingangWeg) return;
-  auto ausgang = std::make_shared<Ausgang>();
-  const Text name = inOpenName;
-  if (!Neben([client, name, ausgang] {
-        try {
-          client->Close();
-          client->Open(name, "Corvane Midi Input");
-          ausgang->offen = true;
-        } catch (const std::exception& e) {
-          ausgang->fehler = e.what();
-        }
-      }))
-    return;
+  const std::optional<Ausgang> ausgang = Oeffnen(InSide(), inOpenName, true);
+  if (!ausgang) return;
   if (!ausgang->offen) {
     Print(Text("MIDI input ") + inOpenName + " could not be connected again: " + Text(ausgang->fehler));
     return;
