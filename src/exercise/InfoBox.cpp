@@ -89,8 +89,9 @@ InfoBoxLage InfoBoxPlatz() {
   if (Frei(ueblich, belegt)) return {ueblich, kZuschnitte[0].rand, kZuschnitte[0].breite};
   SetImageFont(SchriftKlein);
   for (const Zuschnitt& z : kZuschnitte) {
-    const float w = static_cast<float>(TextUmbruchBreite(InfoText, z.breite) + 2 * z.rand);
-    const float h = static_cast<float>(TextUmbruchHoehe(InfoText, z.breite) + 2 * z.rand);
+    const TextGroesse text = TextUmbruchGroesse(InfoText, z.breite);
+    const float w = static_cast<float>(text.breite + 2 * z.rand);
+    const float h = static_cast<float>(text.hoehe + 2 * z.rand);
     if (Flaeche platz; FreierPlatz(w, h, belegt, platz)) return {platz, z.rand, z.breite};
   }
   // Nowhere free: the usual place, under what is drawn there.

@@ -67,14 +67,11 @@ std::vector<Text> Zeilen(const Text& text, int width) {
 }
 }  // namespace
 
-int TextUmbruchHoehe(const Text& text, int width) {
-  return static_cast<int>(Zeilen(text, width).size()) * TextHeight("T");
-}
-
-int TextUmbruchBreite(const Text& text, int width) {
-  int widest = 0;
-  for (const Text& line : Zeilen(text, width)) widest = std::max(widest, TextWidth(line));
-  return widest;
+TextGroesse TextUmbruchGroesse(const Text& text, int width) {
+  const std::vector<Text> lines = Zeilen(text, width);
+  TextGroesse size{0, static_cast<int>(lines.size()) * TextHeight("T")};
+  for (const Text& line : lines) size.breite = std::max(size.breite, TextWidth(line));
+  return size;
 }
 
 void ZeichneTextUmbruch(const Text& text, int x, int y, int width) {

@@ -19,11 +19,12 @@ std::vector<Text> WrapLines(const Text& text, int width, const CharWidth& measur
 // Draws the text wrapped to the width with the current font, colour and
 // alpha, one line per TextHeight("T") from y down.
 void ZeichneTextUmbruch(const Text& text, int x, int y, int width);
-// The height in pixels that ZeichneTextUmbruch takes for the text with the
-// current font.
-int TextUmbruchHoehe(const Text& text, int width);
-// The width in pixels of the widest of those lines.
-int TextUmbruchBreite(const Text& text, int width);
+// What ZeichneTextUmbruch takes for the text with the current font, in
+// pixels: the widest of its lines, and their height together.
+struct TextGroesse {
+  int breite, hoehe;
+};
+TextGroesse TextUmbruchGroesse(const Text& text, int width);
 // Draws the new text over the old one fading out until fadeEnd (500 ms
 // after the change), then the new text alone.
 void ZeichneUeberblendet(const Text& alt, const Text& neu, int fadeEnd, int now, int x, int y, int width);
