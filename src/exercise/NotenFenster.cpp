@@ -68,6 +68,8 @@ void NotenFenster::NeueBreite(int width) {
   EchtFensterB = static_cast<int>((VorzeichenGesetzt[7] + 90) * Scale + FensterB + 20);
 }
 
+int NotenFenster::NotenAnfang() const { return static_cast<int>((VorzeichenGesetzt[7] + 90) * Scale + FensterX + 20); }
+
 void NotenFenster::ResetSchreibX() { SchreibX = Arbeitsschritt == 1 ? 900.0f : 30.0f; }
 
 void NotenFenster::ResetVersetzungen() {

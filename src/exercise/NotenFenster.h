@@ -81,6 +81,9 @@ class NotenFenster {
   std::shared_ptr<Note> ErsteOffene() const;
   std::shared_ptr<Note> NaechsteOffene(const std::shared_ptr<Note>& after) const;
 
+  // Where the note area begins on the canvas: after the clef and the key
+  // signature.
+  int NotenAnfang() const;
   // Drawing on the current canvas.
   void Draw();
   // Guess words: where the row of a word of `teile` parts stands on the

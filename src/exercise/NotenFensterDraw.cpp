@@ -25,7 +25,7 @@ void NotenFenster::Draw() {
     DrawRect(W, T, E, H);
   }
   SetViewport(W + 2, T + 2, E - 4, H - 4);
-  const int N = static_cast<int>((VorzeichenGesetzt[7] + 90) * S + W + 20);
+  const int N = NotenAnfang();
   SetAlpha(1.0f);
   SetScale(S, S);
 
@@ -157,7 +157,7 @@ NotenFenster::WortZeile NotenFenster::WortPlatz(int teile) const {
   SetImageFont(SchriftGross);
   constexpr float kBox = 80, kRand = 8;
   const float hoehe = 5.0f + static_cast<float>(TextHeight("T"));
-  const float N = static_cast<int>((VorzeichenGesetzt[7] + 90) * Scale + FensterX + 20);
+  const float N = static_cast<float>(NotenAnfang());
   // Below the staves, after the clef: the first box under the note area,
   // 60 units in, one box after another.
   const float unten = FensterY + FensterH;
