@@ -20,25 +20,14 @@
 
 namespace {
 
-class JackAusgang : public MidiPort {
+class JackAusgang : public JackMidiClient {
  public:
-  explicit JackAusgang(jack_client_t* client) : client_(client), puffer_(jack_ringbuffer_create(kMidiRingBytes)) {
+  explicit JackAusgang(jack_client_t* client) : JackMidiClient(client, JackPortIsInput) {
     nachricht_.reserve(256);  // the server's thread never allocates
     jack_set_process_callback(client_, &JackAusgang::Verarbeite, this);
   }
 
-  ~JackAusgang() override {
-    Close();
-    jack_client_close(client_);
-    jack_ringbuffer_free(puffer_);
-  }
-
-  int PortCount() override { return static_cast<int>(JackMidiPorts(client_, JackPortIsInput).size()); }
-
-  Text PortName(int index) override {
-    const auto names = JackMidiPorts(client_, JackPortIsInput);
-    return index >= 0 && index < static_cast<int>(names.size()) ? Text(names[index]) : Text();
-  }
+  ~JackAusgang() override { Close(); }
 
   // Returns once the connection is in effect, so that a message sent right
   // after it (the instrument's program change) is not lost.
@@ -110,8 +99,6 @@ class JackAusgang : public MidiPort {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  jack_client_t* client_;
-  jack_ringbuffer_t* puffer_;
   std::vector<unsigned char> nachricht_;  // the server's thread only
   std::atomic<jack_port_t*> port_{nullptr};
   std::atomic<unsigned> zyklen_{0};

@@ -23,24 +23,13 @@
 
 namespace {
 
-class JackEingang : public MidiPort {
+class JackEingang : public JackMidiClient {
  public:
-  explicit JackEingang(jack_client_t* client) : client_(client), puffer_(jack_ringbuffer_create(kMidiRingBytes)) {
+  explicit JackEingang(jack_client_t* client) : JackMidiClient(client, JackPortIsOutput) {
     jack_set_process_callback(client_, &JackEingang::Verarbeite, this);
   }
 
-  ~JackEingang() override {
-    Close();
-    jack_client_close(client_);
-    jack_ringbuffer_free(puffer_);
-  }
-
-  int PortCount() override { return static_cast<int>(JackMidiPorts(client_, JackPortIsOutput).size()); }
-
-  Text PortName(int index) override {
-    const auto names = JackMidiPorts(client_, JackPortIsOutput);
-    return index >= 0 && index < static_cast<int>(names.size()) ? Text(names[index]) : Text();
-  }
+  ~JackEingang() override { Close(); }
 
   void Open(const Text& portName, const Text& ownPortName) override {
     Close();
@@ -92,8 +81,6 @@ class JackEingang : public MidiPort {
     if (!message.empty()) PutMidiMessage(puffer_, message.data(), message.size);
   }
 
-  jack_client_t* client_;
-  jack_ringbuffer_t* puffer_;
   std::atomic<jack_port_t*> port_{nullptr};
   bool imSysex_ = false;  // the server's thread only
 };
