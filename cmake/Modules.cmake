@@ -20,13 +20,23 @@ function(tv_module)
   endif()
 endfunction()
 
-# tv_test(NAME <name> LINKS ... [ENV ...] [SERIAL]): one GoogleTest
-# executable of every .cpp in the calling folder, registered with CTest
-# under <name>. SERIAL runs it alone, for tests whose real-time peers (the
-# JACK server) must not starve under the load of the others.
+# tv_test(NAME <name> LINKS ... [ENV ...] [SERIAL] [MIDI_PORTS]): one
+# GoogleTest executable of every .cpp in the calling folder, registered
+# with CTest under <name>. SERIAL runs it alone, for tests whose real-time
+# peers (the JACK server) must not starve under the load of the others.
+# MIDI_PORTS is for tests that make MIDI ports of their own
+# (tests/midi/TestPorts.h): taking one away then never races libjack's
+# own thread.
 function(tv_test)
-  cmake_parse_arguments(T "SERIAL" "NAME" "LINKS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;MIDI_PORTS" "NAME" "LINKS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(T_MIDI_PORTS)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(TEST_JACK REQUIRED IMPORTED_TARGET jack)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/midi/UnregisterInactive.cpp)
+    list(REMOVE_DUPLICATES sources)
+    list(APPEND T_LINKS PkgConfig::TEST_JACK)
+  endif()
   add_executable(test_${T_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
   target_include_directories(test_${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${T_NAME} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)

@@ -1,7 +1,7 @@
 // The tests' own MIDI ports, made with RtMidi on the service the program
 // uses (ALSA, else JACK): a keyboard that plays into the program and a sink
 // that hears what the program sends.
-// A test program that makes them links UnregisterInactive.cpp, so that
+// A test program that makes them is built with tv_test(... MIDI_PORTS), so
 // taking one away never races libjack's own thread.
 #pragma once
 
